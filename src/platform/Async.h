@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Cancellation.h"
+#include "Errors.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QCoroTask>
+
+#include <coroutine>
+#include <memory>
+
+namespace Async {
+
+// Resumes a coroutine on a later turn of the main event loop, never inside the current call.
+inline void resumeLater(std::coroutine_handle<> handle)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+}
+
+// co_await Async::yield(): lets the current call return before the coroutine goes on.
+struct yield {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const { resumeLater(handle); }
+    void await_resume() const noexcept {}
+};
+
+// Waits for one emission of `signal` or for the token's cancellation, whichever comes first;
+// throws CancellationError in the second case. The coroutine resumes on the event loop.
+template<typename Sender, typename Signal>
+class SignalOrCancel {
+public:
+    SignalOrCancel(const Sender *sender, Signal signal, CancellationToken token)
+        : m_sender(sender)
+        , m_signal(signal)
+        , m_token(std::move(token))
+        , m_context(std::make_shared<QObject>())
+    {
+    }
+
+    bool await_ready() const { return m_token.isCancelled(); }
+
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        m_handle = handle;
+        QObject::connect(m_sender, m_signal, m_context.get(), [this] { finish(false); });
+        m_token.onCancel(m_context.get(), [this] { finish(true); });
+    }
+
+    void await_resume()
+    {
+        if (m_cancelled || (!m_handle && m_token.isCancelled()))
+            throw CancellationError();
+    }
+
+private:
+    void finish(bool cancelled)
+    {
+        m_cancelled = cancelled;
+        m_context->disconnect();
+        QObject::disconnect(m_sender, nullptr, m_context.get(), nullptr);
+        resumeLater(m_handle);
+    }
+
+    const Sender *m_sender;
+    Signal m_signal;
+    CancellationToken m_token;
+    std::shared_ptr<QObject> m_context;
+    std::coroutine_handle<> m_handle;
+    bool m_cancelled = false;
+};
+
+} // namespace Async
+
+namespace detail {
+class TaskState : public QObject {
+    Q_OBJECT
+public:
+    CancellationSource source;
+    bool isFinished = false;
+
+signals:
+    void finished();
+};
+} // namespace detail
+
+// Handle of an asynchronous task on the main thread. The body of a started task runs after the
+// starting call has returned, so the handle is always stored before the body looks at it.
+// Cancelling wakes the task's waits and aborts its requests; the body decides where it stops.
+class TaskHandle {
+public:
+    TaskHandle() = default;
+
+    // `body` is called with the task's cancellation token and returns QCoro::Task<void>.
+    // Errors escaping the body end the task; a task has no result.
+    template<typename Body>
+    static TaskHandle start(Body body)
+    {
+        TaskHandle handle;
+        handle.d = std::make_shared<detail::TaskState>();
+        run(std::move(body), handle.d);
+        return handle;
+    }
+
+    explicit operator bool() const { return d != nullptr; }
+    void cancel() const
+    {
+        if (d)
+            d->source.cancel();
+    }
+    bool isCancelled() const { return d && d->source.isCancelled(); }
+    bool isFinished() const { return d && d->isFinished; }
+    CancellationToken token() const { return d ? d->source.token() : CancellationToken(); }
+
+    // Completes when the task's body has ended.
+    QCoro::Task<void> waitFinished() const;
+
+private:
+    template<typename Body>
+    static QCoro::Task<void> run(Body body, std::shared_ptr<detail::TaskState> state)
+    {
+        co_await Async::yield();
+        try {
+            co_await body(state->source.token());
+        } catch (const std::exception &) {
+            // A task that ends with an error simply ends: its owners read state, not results.
+        }
+        state->isFinished = true;
+        emit state->finished();
+    }
+
+    std::shared_ptr<detail::TaskState> d;
+};

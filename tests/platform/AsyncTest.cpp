@@ -1,0 +1,81 @@
+#include "support/ManualClock.h"
+#include "support/TestSupport.h"
+
+#include "platform/Async.h"
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+TEST(TaskHandle, BodyRunsAfterTheStartingCallReturnsAndSeesItsHandle)
+{
+    TaskHandle stored;
+    bool sawStoredHandle = false;
+    bool ran = false;
+    stored = TaskHandle::start([&](CancellationToken) -> QCoro::Task<void> {
+        sawStoredHandle = static_cast<bool>(stored);
+        ran = true;
+        co_return;
+    });
+    EXPECT_FALSE(ran);
+    ASSERT_TRUE(Wait::until([&] { return stored.isFinished(); }));
+    EXPECT_TRUE(sawStoredHandle);
+}
+
+TEST(TaskHandle, CancelWakesASleepWithCancellationError)
+{
+    ManualClock clock;
+    bool cancelledSeen = false;
+    auto handle = TaskHandle::start([&](CancellationToken token) -> QCoro::Task<void> {
+        try {
+            co_await clock.sleep(40s, token);
+        } catch (const CancellationError &) {
+            cancelledSeen = true;
+        }
+    });
+    ASSERT_TRUE(Wait::until([&] { return clock.pendingSleeps() == 1; }));
+    handle.cancel();
+    ASSERT_TRUE(Wait::until([&] { return handle.isFinished(); }));
+    EXPECT_TRUE(cancelledSeen);
+    EXPECT_EQ(clock.pendingSleeps(), 0);
+}
+
+TEST(ManualClock, SleepersWakeOnlyWhenTheirDeadlineIsPassedAndInOrder)
+{
+    ManualClock clock;
+    QStringList woke;
+    auto sleeper = [&](Clock::Duration duration, QString name) {
+        return TaskHandle::start([&clock, &woke, duration, name](CancellationToken) -> QCoro::Task<void> {
+            co_await clock.sleep(duration);
+            woke << name;
+        });
+    };
+    auto late = sleeper(1200ms, QStringLiteral("late"));
+    auto early = sleeper(700ms, QStringLiteral("early"));
+    ASSERT_TRUE(Wait::until([&] { return clock.pendingSleeps() == 2; }));
+
+    clock.advance(699ms);
+    Wait::drain();
+    EXPECT_TRUE(woke.isEmpty());
+
+    clock.advance(1ms);
+    ASSERT_TRUE(Wait::until([&] { return early.isFinished(); }));
+    EXPECT_EQ(woke, QStringList{QStringLiteral("early")});
+
+    clock.advance(10s);
+    ASSERT_TRUE(Wait::until([&] { return late.isFinished(); }));
+    EXPECT_EQ(woke, (QStringList{QStringLiteral("early"), QStringLiteral("late")}));
+}
+
+TEST(SystemClock, SleepOfZeroCompletesAndACancelledTokenThrowsAtOnce)
+{
+    auto &clock = Clock::system();
+    const auto before = clock.now();
+    Wait::result(clock.sleep(0ms));
+    EXPECT_GE(clock.now(), before);
+
+    CancellationSource source;
+    source.cancel();
+    EXPECT_THROW(Wait::result(clock.sleep(10s, source.token())), CancellationError);
+}
