@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,9 @@
 // starts and stops the tunnel, and mirrors the system's status. Main thread only.
 class VPNManager final : public QObject {
     Q_OBJECT
-    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The application model owns the VPN manager.")
+    Q_PROPERTY(VPNManager::Status status READ status NOTIFY statusChanged)
 public:
     enum class Status { disconnected, connecting, connected, disconnecting, invalid };
     Q_ENUM(Status)

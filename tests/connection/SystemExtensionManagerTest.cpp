@@ -119,8 +119,11 @@ TEST_F(SystemExtensionManagerTest, SystemFailureReachesTheCallerUnchanged)
     EXPECT_FALSE(manager.isAwaitingApproval());
     EXPECT_FALSE(manager.isActivated());
 
-    activate();
+    auto again = activate();
     EXPECT_EQ(activator.requests.size(), 2);
+    activator.finish(Result::completed);
+    ASSERT_TRUE(Wait::until([&] { return again.isDone(); }));
+    EXPECT_TRUE(manager.isActivated());
 }
 
 TEST_F(SystemExtensionManagerTest, CallersWaitingTogetherShareTheRequestAndEachEndsOnce)
