@@ -97,8 +97,8 @@ SavedConfigurations readFile(const QString &filePath)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         throw unreadable();
     SavedConfigurations configurations;
-    for (const QJsonValue &entry :
-         document.object().value(QStringLiteral("configurations")).toArray())
+    const QJsonArray entries = document.object().value(QStringLiteral("configurations")).toArray();
+    for (const auto &entry : entries)
         configurations << fromJson(entry.toObject());
     return configurations;
 }

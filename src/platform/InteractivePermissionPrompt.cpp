@@ -1,6 +1,6 @@
 #include "InteractivePermissionPrompt.h"
 
-QCoro::Task<bool> InteractivePermissionPrompt::requestPermission(const QString &configurationName)
+QCoro::Task<bool> InteractivePermissionPrompt::requestPermission(QString configurationName)
 {
     if (!m_pending) {
         m_pending.emplace();

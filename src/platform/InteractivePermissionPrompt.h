@@ -18,7 +18,7 @@ public:
     bool isAsking() const { return m_pending.has_value(); }
     const QString &configurationName() const { return m_configurationName; }
 
-    QCoro::Task<bool> requestPermission(const QString &configurationName) override;
+    QCoro::Task<bool> requestPermission(QString configurationName) override;
     Q_INVOKABLE void answer(bool allowed);
 
 signals:

@@ -13,7 +13,7 @@ namespace {
 
 QJsonValue required(const QJsonObject &object, const QString &key)
 {
-    const QJsonValue value = object.value(key);
+    QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull())
         throw DecodingError(key, QStringLiteral("missing"));
     return value;

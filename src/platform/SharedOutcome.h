@@ -23,11 +23,11 @@ public:
         settle();
     }
 
-    void reject(std::exception_ptr error)
+    void reject(const std::exception_ptr &error)
     {
         if (isSettled())
             return;
-        d->error = std::move(error);
+        d->error = error;
         settle();
     }
 

@@ -29,6 +29,7 @@ class VPNPermissionPrompt {
 public:
     virtual ~VPNPermissionPrompt() = default;
 
-    // True when the user allows `applicationName` to add VPN configurations.
-    virtual QCoro::Task<bool> requestPermission(const QString &applicationName) = 0;
+    // True when the user allows the application to add the VPN configuration named
+    // `configurationName`.
+    virtual QCoro::Task<bool> requestPermission(QString configurationName) = 0;
 };

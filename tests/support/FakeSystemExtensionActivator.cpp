@@ -7,31 +7,40 @@ void FakeSystemExtensionActivator::submitRequest(std::shared_ptr<SystemExtension
     requests << std::move(request);
 }
 
-SystemExtensionRequest::ReplacementAction FakeSystemExtensionActivator::askToReplace()
+SystemExtensionRequest::ReplacementAction
+FakeSystemExtensionActivator::askToReplace(qsizetype index)
 {
-    const SystemExtensionProperties installed{requests.last()->identifier, QStringLiteral("2.0")};
-    const SystemExtensionProperties bundled{requests.last()->identifier, QStringLiteral("1.0")};
-    return delegate().actionForReplacingExtension(*requests.last(), installed, bundled);
+    const QString identifier = request(index).identifier;
+    return delegate(index).actionForReplacingExtension(
+        request(index), {identifier, QStringLiteral("2.0")}, {identifier, QStringLiteral("1.0")});
 }
 
-void FakeSystemExtensionActivator::needsApproval()
+void FakeSystemExtensionActivator::needsApproval(qsizetype index)
 {
-    delegate().requestNeedsUserApproval(*requests.last());
+    delegate(index).requestNeedsUserApproval(request(index));
 }
 
-void FakeSystemExtensionActivator::finish(SystemExtensionRequest::Result result)
+void FakeSystemExtensionActivator::finish(SystemExtensionRequest::Result result, qsizetype index)
 {
-    delegate().requestDidFinish(*requests.last(), result);
+    delegate(index).requestDidFinish(request(index), result);
 }
 
-void FakeSystemExtensionActivator::fail(std::exception_ptr error)
+void FakeSystemExtensionActivator::fail(std::exception_ptr error, qsizetype index)
 {
-    delegate().requestDidFail(*requests.last(), std::move(error));
+    delegate(index).requestDidFail(request(index), std::move(error));
 }
 
-SystemExtensionRequestDelegate &FakeSystemExtensionActivator::delegate()
+const SystemExtensionRequest &FakeSystemExtensionActivator::request(qsizetype index) const
 {
-    if (requests.isEmpty() || !requests.last()->delegate)
-        throw std::logic_error("no request with a delegate");
-    return *requests.last()->delegate;
+    if (requests.isEmpty())
+        throw std::logic_error("no request was submitted");
+    return *requests.at(index < 0 ? requests.size() - 1 : index);
+}
+
+SystemExtensionRequestDelegate &FakeSystemExtensionActivator::delegate(qsizetype index) const
+{
+    const auto &delegate = request(index).delegate;
+    if (!delegate)
+        throw std::logic_error("the request has no delegate");
+    return *delegate;
 }

@@ -10,14 +10,15 @@ class FakeSystemExtensionActivator final : public SystemExtensionActivator {
 public:
     void submitRequest(std::shared_ptr<SystemExtensionRequest> request) override;
 
-    // Each event goes to the last request submitted.
-    SystemExtensionRequest::ReplacementAction askToReplace();
-    void needsApproval();
-    void finish(SystemExtensionRequest::Result result);
-    void fail(std::exception_ptr error);
+    // Each event goes to the request at `index`, by default the last one submitted.
+    SystemExtensionRequest::ReplacementAction askToReplace(qsizetype index = -1);
+    void needsApproval(qsizetype index = -1);
+    void finish(SystemExtensionRequest::Result result, qsizetype index = -1);
+    void fail(std::exception_ptr error, qsizetype index = -1);
 
     QList<std::shared_ptr<SystemExtensionRequest>> requests;
 
 private:
-    SystemExtensionRequestDelegate &delegate();
+    const SystemExtensionRequest &request(qsizetype index) const;
+    SystemExtensionRequestDelegate &delegate(qsizetype index) const;
 };

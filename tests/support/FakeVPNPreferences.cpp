@@ -5,15 +5,15 @@
 
 #include <QCoroSignal>
 
-QCoro::Task<bool> ScriptedPermissionPrompt::requestPermission(const QString &configurationName)
+QCoro::Task<bool> ScriptedPermissionPrompt::requestPermission(QString configurationName)
 {
     askedFor << configurationName;
     co_await Async::yield();
-    co_return answer;
+    co_return bool(answer);
 }
 
-FakeVPNConnection::FakeVPNConnection()
-    : VPNConnection(disconnected)
+FakeVPNConnection::FakeVPNConnection(int status)
+    : VPNConnection(status)
 {
 }
 
@@ -39,11 +39,11 @@ TunnelProviderSettings FakeVPNPreferences::bareSettings()
     return settings;
 }
 
-FakeVPNConnection &FakeVPNPreferences::addSaved(const TunnelProviderSettings &settings)
+FakeVPNConnection &FakeVPNPreferences::addSaved(const TunnelProviderSettings &settings, int status)
 {
     const QUuid identifier = QUuid::createUuid();
     store << Saved{identifier, settings};
-    return *connectionFor(identifier);
+    return *connectionFor(identifier, status);
 }
 
 FakeVPNConnection *FakeVPNPreferences::connection(const QUuid &identifier) const
@@ -115,10 +115,11 @@ FakeVPNPreferences::Saved *FakeVPNPreferences::find(const QUuid &identifier)
     return nullptr;
 }
 
-std::shared_ptr<FakeVPNConnection> FakeVPNPreferences::connectionFor(const QUuid &identifier)
+std::shared_ptr<FakeVPNConnection> FakeVPNPreferences::connectionFor(const QUuid &identifier,
+                                                                     int status)
 {
     auto &connection = m_connections[identifier];
     if (!connection)
-        connection = std::make_shared<FakeVPNConnection>();
+        connection = std::make_shared<FakeVPNConnection>(status);
     return connection;
 }

@@ -11,7 +11,7 @@
 // Answers the VPN permission question as the test says and counts the questions.
 class ScriptedPermissionPrompt final : public VPNPermissionPrompt {
 public:
-    QCoro::Task<bool> requestPermission(const QString &configurationName) override;
+    QCoro::Task<bool> requestPermission(QString configurationName) override;
 
     bool answer = true;
     QStringList askedFor;
@@ -20,7 +20,7 @@ public:
 // A saved configuration's connection whose status the test pushes.
 class FakeVPNConnection final : public VPNConnection {
 public:
-    FakeVPNConnection();
+    explicit FakeVPNConnection(int status = disconnected);
 
     // Sets the status; a change posts the status notification.
     void push(int status) { setStatus(status); }
@@ -41,8 +41,10 @@ public:
     // A configuration as installProfile saves it: bundle, server address, name and enabled.
     static TunnelProviderSettings bareSettings();
 
-    // Stores a configuration as if it had been saved earlier; returns its connection.
-    FakeVPNConnection &addSaved(const TunnelProviderSettings &settings = bareSettings());
+    // Stores a configuration as if it had been saved earlier, its tunnel in `status` (a tunnel
+    // found running at launch, say); returns its connection.
+    FakeVPNConnection &addSaved(const TunnelProviderSettings &settings = bareSettings(),
+                                int status = VPNConnection::disconnected);
     FakeVPNConnection *connection(const QUuid &identifier) const;
 
     QCoro::Task<Managers> loadAll() override;
@@ -77,7 +79,8 @@ signals:
 
 private:
     Saved *find(const QUuid &identifier);
-    std::shared_ptr<FakeVPNConnection> connectionFor(const QUuid &identifier);
+    std::shared_ptr<FakeVPNConnection> connectionFor(const QUuid &identifier,
+                                                     int status = VPNConnection::disconnected);
 
     QHash<QUuid, std::shared_ptr<FakeVPNConnection>> m_connections;
 };
