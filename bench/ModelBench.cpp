@@ -1,7 +1,14 @@
-// The node catalogue on a large network: 10,000 nodes in about 120 countries.
+// The node catalogue on a large network (10,000 nodes in about 120 countries) and the status
+// every view reads.
+#include "connection/AppModel.h"
 #include "connection/NodeCatalogue.h"
+#include "connection/SystemExtensionManager.h"
+#include "platform/FileVPNPreferences.h"
+#include "platform/NetworkPathMonitor.h"
+#include "platform/UserDefaults.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -58,5 +65,26 @@ void BestNode(benchmark::State &state)
         benchmark::DoNotOptimize(NodeCatalogue::bestNode(filtered));
 }
 BENCHMARK(BestNode)->Unit(benchmark::kMicrosecond);
+
+// Never asked: the benchmark saves no configuration.
+class NoPrompt final : public VPNPermissionPrompt {
+public:
+    QCoro::Task<bool> requestPermission(QString) override { co_return false; }
+};
+
+void DisplayStatus(benchmark::State &state)
+{
+    QTemporaryDir home;
+    UserDefaults defaults(home.filePath(QStringLiteral("defaults.ini")));
+    NoPrompt prompt;
+    FileVPNPreferences preferences(prompt, home.filePath(QStringLiteral("vpn.json")));
+    LocalSystemExtensionActivator activator;
+    SystemExtensionManager extensions(activator, [] { return true; });
+    SystemNetworkPathMonitor pathMonitor;
+    AppModel model({defaults, preferences, extensions, pathMonitor, Clock::system()});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.displayStatus());
+}
+BENCHMARK(DisplayStatus);
 
 } // namespace

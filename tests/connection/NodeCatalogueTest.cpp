@@ -195,6 +195,11 @@ struct CompareCase {
     bool bFirst;
 };
 
+void PrintTo(const CompareCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class CompareGroups : public testing::TestWithParam<CompareCase> {};
 
 TEST_P(CompareGroups, IsAStrictOrder)
@@ -224,6 +229,11 @@ struct BestCase {
     QList<Node> filtered;
     std::optional<QString> best;
 };
+
+void PrintTo(const BestCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class BestNode : public testing::TestWithParam<BestCase> {};
 
@@ -260,6 +270,11 @@ struct PagingCase {
     int shownPosition; // the row that came into view; -1: an id not in the list
     qint64 expected;
 };
+
+void PrintTo(const PagingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class Paging : public testing::TestWithParam<PagingCase> {};
 
