@@ -148,11 +148,14 @@ void AppModel::loadMoreIfNeeded(const QString &groupId)
 
 QVariantList AppModel::nodesForView() const
 {
-    QVariantList list;
-    list.reserve(m_nodes.size());
-    for (const Node &node : m_nodes)
-        list.append(QVariant::fromValue(node));
-    return list;
+    if (!m_nodesForView) {
+        QVariantList list;
+        list.reserve(m_nodes.size());
+        for (const Node &node : m_nodes)
+            list.append(QVariant::fromValue(node));
+        m_nodesForView = std::move(list);
+    }
+    return *m_nodesForView;
 }
 
 QVariant AppModel::activeNodeForView() const
@@ -336,6 +339,7 @@ void AppModel::setNodes(QList<Node> nodes)
 {
     m_nodes = std::move(nodes);
     m_catalogue.reset();
+    m_nodesForView.reset();
     emit nodesChanged();
     emit filteredNodesChanged();
     emit nodeGroupsChanged();

@@ -262,4 +262,5 @@ private:
     quint64 m_disconnectCount = 0;
     VPNManager::Status m_publishedDisplayStatus = VPNManager::Status::disconnected;
     mutable std::optional<Catalogue> m_catalogue;
+    mutable std::optional<QVariantList> m_nodesForView;
 };

@@ -10,7 +10,7 @@ QString base64(const std::array<unsigned char, X25519KeyPair::keySize> &key)
 {
     QByteArray raw(reinterpret_cast<const char *>(key.data()), static_cast<qsizetype>(key.size()));
     QByteArray encoded = raw.toBase64();
-    const QString text = QString::fromLatin1(encoded);
+    QString text = QString::fromLatin1(encoded);
     sodium_memzero(raw.data(), static_cast<size_t>(raw.size()));
     sodium_memzero(encoded.data(), static_cast<size_t>(encoded.size()));
     return text;

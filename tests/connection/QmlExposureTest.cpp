@@ -9,6 +9,7 @@ namespace {
 
 const char *viewSource = R"(
 import QtQml
+import Halvex.Connection
 QtObject {
     property var groups: appModel.nodeGroups
     property string firstGroup: groups.length ? groups[0].id : ""
@@ -17,6 +18,9 @@ QtObject {
     property string active: appModel.activeNode ? appModel.activeNode.address : ""
     property bool containsActive: groups.length ? appModel.groupContainsActiveNode(groups[0].id) : false
     property int shownGroups: appModel.displayLimit
+    property bool idle: appModel.connectPhase === AppModel.ConnectPhase.idle
+    property bool establishing: appModel.connectPhase === AppModel.ConnectPhase.establishing
+    property bool showsConnecting: appModel.displayStatus === VPNManager.Status.connecting
     property bool reloaded: false
     function reload() { appModel.loadNodesTask(true).then(function() { reloaded = true }) }
     function pickFirst() { appModel.selectNode(groups[0].nodes[0]) }
@@ -52,6 +56,8 @@ TEST_F(QmlExposure, ViewsReadTheCatalogueAndTheActiveNode)
     EXPECT_EQ(view->property("active").toString(), "bravo");
     EXPECT_TRUE(view->property("containsActive").toBool());
     EXPECT_EQ(view->property("shownGroups").toInt(), 10);
+    EXPECT_TRUE(view->property("idle").toBool());
+    EXPECT_FALSE(view->property("showsConnecting").toBool());
 
     model().setActiveNode(listed("alpha"));
     EXPECT_EQ(view->property("active").toString(), "alpha");
@@ -66,7 +72,9 @@ TEST_F(QmlExposure, ViewsStartOperationsAndFollowTheirEnd)
     backend.script("POST", "/api/connect",
                    {Wire::connected("s1", "bravo"), Wire::connected("s2", "alpha")});
     QMetaObject::invokeMethod(view.get(), "pickFirst");
+    EXPECT_TRUE(view->property("showsConnecting").toBool());
     ASSERT_TRUE(eventually([&] { return model().sessionId() == "s1"; }));
+    EXPECT_TRUE(view->property("establishing").toBool());
     QMetaObject::invokeMethod(view.get(), "pickByAddress", Q_ARG(QVariant, "alpha"));
     ASSERT_TRUE(eventually([&] { return model().sessionId() == "s2"; }));
     EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "alpha");
