@@ -48,6 +48,10 @@ ModelTest::ModelTest()
 
 ModelTest::~ModelTest()
 {
+    // Lets the waits still running (watchdogs, retry delays) end before the model goes.
+    Wait::drain();
+    clock.advance(std::chrono::hours(1));
+    Wait::drain();
     m_model.reset();
     Wait::drain();
     BundleInfo::setMain(nullptr);
