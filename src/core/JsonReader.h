@@ -20,7 +20,8 @@ namespace JsonReader {
 // One JSON object being read, with its place in the reply for error messages.
 class Object {
 public:
-    Object(const QJsonObject &object); // NOLINT(google-explicit-constructor): the usual entry
+    // Implicit, so a record reads a plain object too: AuthUserDTO::fromJson(object).
+    Object(const QJsonObject &object);
 
     QString text(QLatin1StringView key) const;
     std::optional<QString> optionalText(QLatin1StringView key) const;
@@ -47,8 +48,6 @@ public:
             items.append(T::fromJson(Object(owner.elementObject(array, i), &owner, i)));
         return items;
     }
-
-    const QJsonObject &json() const { return m_object; }
 
     // Throws a DecodingError for `key` of this object.
     [[noreturn]] void fail(QLatin1StringView key, const QString &reason) const;
