@@ -1,5 +1,7 @@
 #include "APIClient.h"
 
+#include "LocalizationManager.h"
+
 #include <QCoroNetworkReply>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -32,11 +34,6 @@ public:
     {
     }
 };
-
-QString connectTimeoutText()
-{
-    return u"Connection timed out. Please try again."_s;
-}
 
 struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
@@ -285,7 +282,8 @@ QCoro::Task<ConnectResponse> APIClient::runConnectJob(APIClient client, ConnectR
     const auto deadline = clock.now() + connectJobLimit;
     for (;;) {
         if (clock.now() >= deadline)
-            throw APIError::badResponse(504, connectTimeoutText());
+            throw APIError::badResponse(504, LocalizationManager::shared().translate(
+                                                 u"Connection timed out. Please try again."_s));
         co_await clock.sleep(pollInterval, cancel);
         const JsonReader::Object status(
             JsonReader::parseObject(co_await sendChecked(poll, cancel)));

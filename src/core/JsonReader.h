@@ -20,7 +20,8 @@ namespace JsonReader {
 // One JSON object being read, with its place in the reply for error messages.
 class Object {
 public:
-    Object(const QJsonObject &object); // NOLINT(google-explicit-constructor): the usual entry
+    // Implicit, so a record reads a plain object too: AuthUserDTO::fromJson(object).
+    Object(const QJsonObject &object);
 
     QString text(QLatin1StringView key) const;
     std::optional<QString> optionalText(QLatin1StringView key) const;
@@ -48,8 +49,6 @@ public:
         return items;
     }
 
-    const QJsonObject &json() const { return m_object; }
-
     // Throws a DecodingError for `key` of this object.
     [[noreturn]] void fail(QLatin1StringView key, const QString &reason) const;
 
@@ -57,10 +56,14 @@ private:
     Object(const QJsonObject &object, const Object *parent, QLatin1StringView key);
     Object(const QJsonObject &object, const Object *parent, qsizetype index);
 
-    QJsonValue member(QLatin1StringView key) const;
-    QJsonValue required(QLatin1StringView key) const;
-    QJsonObject objectValue(const QJsonValue &value, QLatin1StringView key) const;
-    QJsonArray arrayValue(const QJsonValue &value, QLatin1StringView key) const;
+    // The member's value; none when it is absent or null.
+    std::optional<QJsonValueConstRef> member(QLatin1StringView key) const;
+    // The member's value; fails when it is absent or null.
+    QJsonValueConstRef required(QLatin1StringView key) const;
+    QString textValue(QJsonValueConstRef value, QLatin1StringView key) const;
+    qint64 int64Value(QJsonValueConstRef value, QLatin1StringView key) const;
+    QJsonObject objectValue(QJsonValueConstRef value, QLatin1StringView key) const;
+    QJsonArray arrayValue(QJsonValueConstRef value, QLatin1StringView key) const;
     QJsonObject elementObject(const QJsonArray &array, qsizetype index) const;
     QString path() const;
     QString pathTo(QLatin1StringView key) const;

@@ -1,4 +1,5 @@
 #include "core/APIClient.h"
+#include "core/LocalizationManager.h"
 #include "support/FakeBackend.h"
 #include "support/ManualClock.h"
 #include "support/TestSupport.h"
@@ -145,19 +146,27 @@ TEST_F(ConnectJobTest, PollsEvery1200msUntilDone)
     }
 }
 
-TEST_F(ConnectJobTest, GivesUpAfter70Seconds)
+TEST_F(ConnectJobTest, GivesUpAfter70SecondsWithTheTranslatedText)
 {
-    backend.script(u"POST"_s, asyncPath, accepted);
-    backend.script(u"GET"_s, statusPath, status(u"running"_s));
-    Job job(client, clock, u"tok"_s);
-    job.runToEnd();
+    const QString key = u"Connection timed out. Please try again."_s;
+    const QString german = LocalizationManager::translate(key, AppLanguage::de);
+    ASSERT_NE(german, key);
+    for (const auto &[language, text] : {std::pair(AppLanguage(AppLanguage::en), key),
+                                         std::pair(AppLanguage(AppLanguage::de), german)}) {
+        LocalizationManager::shared().setLanguage(language);
+        backend.script(u"POST"_s, asyncPath, accepted);
+        backend.script(u"GET"_s, statusPath, status(u"running"_s));
+        const int before = backend.count(u"GET"_s, statusPath);
+        Job job(client, clock, u"tok"_s);
+        job.runToEnd();
 
-    EXPECT_EQ(backend.count(u"GET"_s, statusPath), 59);
-    const auto error = job.error<APIError>();
-    EXPECT_EQ(error.status(), 504);
-    EXPECT_EQ(error.message(), u"Connection timed out. Please try again."_s);
-    EXPECT_EQ(error.localizedDescription(),
-              u"Server error 504: Connection timed out. Please try again."_s);
+        EXPECT_EQ(backend.count(u"GET"_s, statusPath) - before, 59);
+        const auto error = job.error<APIError>();
+        EXPECT_EQ(error.status(), 504);
+        EXPECT_EQ(error.message(), text);
+        EXPECT_EQ(error.localizedDescription(), u"Server error 504: "_s + text);
+    }
+    LocalizationManager::shared().setLanguage(AppLanguage::en);
 }
 
 TEST_F(ConnectJobTest, FailedPollEndsTheJobAtOnce)

@@ -275,7 +275,7 @@ TEST(Records, DisplayTexts)
         {std::nullopt, std::nullopt, std::nullopt, fortyChars, fortyChars,
          fortyChars.left(10) + u"…"_s, fortyChars.left(14) + u"…"_s},
         {std::nullopt, std::nullopt, std::nullopt, flags, flags,
-         u"\U0001F1E9\U0001F1EA"_s.repeated(10) + u"…"_s, flags.left(4 * 12) + u"…"_s},
+         u"\U0001F1E9\U0001F1EA"_s.repeated(10) + u"…"_s, flags + u"…"_s},
         {std::nullopt, std::nullopt, std::nullopt, u"e\u0301"_s.repeated(12),
          u"e\u0301"_s.repeated(12), u"e\u0301"_s.repeated(10) + u"…"_s,
          u"e\u0301"_s.repeated(12) + u"…"_s},
