@@ -6,7 +6,8 @@ QString describe(APIError::Kind kind, int status, const QString &message)
 {
     if (kind == APIError::Kind::noWallet)
         return QStringLiteral("Server wallet not configured.");
-    return QStringLiteral("Server error ") + QString::number(status) + QStringLiteral(": ") + message;
+    return QStringLiteral("Server error ") + QString::number(status) + QStringLiteral(": ") +
+           message;
 }
 
 } // namespace

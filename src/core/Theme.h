@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The palette and the font faces. Most colours have a light and a dark value; the QML singleton
+// answers with the values of the appearance its `dark` property names.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
+    Q_PROPERTY(QColor accent READ accent NOTIFY darkChanged)
+    Q_PROPERTY(QColor accentDeep READ accentDeep NOTIFY darkChanged)
+    Q_PROPERTY(QColor backdropTop READ backdropTop NOTIFY darkChanged)
+    Q_PROPERTY(QColor backdropBottom READ backdropBottom NOTIFY darkChanged)
+    Q_PROPERTY(QColor background READ background NOTIFY darkChanged)
+    Q_PROPERTY(QColor cardFill READ cardFill NOTIFY darkChanged)
+    Q_PROPERTY(QColor elevatedFill READ elevatedFill NOTIFY darkChanged)
+    Q_PROPERTY(QColor stroke READ stroke NOTIFY darkChanged)
+    Q_PROPERTY(QColor divider READ divider NOTIFY darkChanged)
+    Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY darkChanged)
+    Q_PROPERTY(QColor textSecondary READ textSecondary NOTIFY darkChanged)
+    Q_PROPERTY(QColor iconMuted READ iconMuted NOTIFY darkChanged)
+    Q_PROPERTY(QColor connected READ connected NOTIFY darkChanged)
+    Q_PROPERTY(QColor connectedDeep READ connectedDeep NOTIFY darkChanged)
+    Q_PROPERTY(QColor connecting READ connecting NOTIFY darkChanged)
+    Q_PROPERTY(QColor danger READ danger NOTIFY darkChanged)
+    Q_PROPERTY(QColor warning READ warning NOTIFY darkChanged)
+
+public:
+    enum class Colour {
+        accent,
+        accentDeep,
+        backdropTop,
+        backdropBottom,
+        background,
+        cardFill,
+        elevatedFill,
+        stroke,
+        divider,
+        textPrimary,
+        textSecondary,
+        iconMuted,
+        connected,
+        connectedDeep,
+        connecting,
+        danger,
+        warning,
+    };
+    Q_ENUM(Colour)
+
+    // The appearance a screen is drawn in; light whenever it is not known to be dark.
+    enum class Appearance { light, dark };
+    Q_ENUM(Appearance)
+
+    // The weights of a font, numbered as QFont and QML's Font.weight number them.
+    enum class Weight {
+        thin = 100,
+        ultraLight = 200,
+        light = 300,
+        regular = 400,
+        medium = 500,
+        semibold = 600,
+        bold = 700,
+        heavy = 800,
+        black = 900,
+    };
+    Q_ENUM(Weight)
+
+    explicit Theme(QObject *parent = nullptr);
+
+    static QColor color(Colour colour, Appearance appearance);
+    // The Public Sans face for a weight; Regular for a weight outside the nine above.
+    static QString fontName(Weight weight);
+    // QML's Font.weight values.
+    Q_INVOKABLE QString fontName(int weight) const;
+
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
+
+    QColor accent() const { return color(Colour::accent); }
+    QColor accentDeep() const { return color(Colour::accentDeep); }
+    QColor backdropTop() const { return color(Colour::backdropTop); }
+    QColor backdropBottom() const { return color(Colour::backdropBottom); }
+    QColor background() const { return color(Colour::background); }
+    QColor cardFill() const { return color(Colour::cardFill); }
+    QColor elevatedFill() const { return color(Colour::elevatedFill); }
+    QColor stroke() const { return color(Colour::stroke); }
+    QColor divider() const { return color(Colour::divider); }
+    QColor textPrimary() const { return color(Colour::textPrimary); }
+    QColor textSecondary() const { return color(Colour::textSecondary); }
+    QColor iconMuted() const { return color(Colour::iconMuted); }
+    QColor connected() const { return color(Colour::connected); }
+    QColor connectedDeep() const { return color(Colour::connectedDeep); }
+    QColor connecting() const { return color(Colour::connecting); }
+    QColor danger() const { return color(Colour::danger); }
+    QColor warning() const { return color(Colour::warning); }
+
+signals:
+    void darkChanged();
+
+private:
+    QColor color(Colour colour) const;
+
+    bool m_dark = false;
+};

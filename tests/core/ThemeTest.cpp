@@ -1,0 +1,150 @@
+#include "core/Theme.h"
+
+#include <QFont>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Colour = Theme::Colour;
+using Appearance = Theme::Appearance;
+
+struct Value {
+    const char *rgb;
+    double opacity = 1.0;
+};
+
+struct PaletteRow {
+    Colour colour;
+    Value light;
+    Value dark;
+};
+
+const std::vector<PaletteRow> palette{
+    {Colour::accent, {"#e50914"}, {"#e50914"}},
+    {Colour::accentDeep, {"#b20710"}, {"#b20710"}},
+    {Colour::backdropTop, {"#ffffff"}, {"#1c1c1f"}},
+    {Colour::backdropBottom, {"#f1f1f4"}, {"#000000"}},
+    {Colour::background, {"#f1f1f4"}, {"#000000"}},
+    {Colour::cardFill, {"#000000", 0.04}, {"#ffffff", 0.06}},
+    {Colour::elevatedFill, {"#ffffff"}, {"#ffffff", 0.10}},
+    {Colour::stroke, {"#000000", 0.08}, {"#ffffff", 0.12}},
+    {Colour::divider, {"#000000", 0.06}, {"#ffffff", 0.08}},
+    {Colour::textPrimary, {"#0a0a0b"}, {"#ffffff"}},
+    {Colour::textSecondary, {"#5a5a60"}, {"#ffffff", 0.60}},
+    {Colour::iconMuted, {"#5a5a60"}, {"#ededed"}},
+    {Colour::connected, {"#18a957"}, {"#30d158"}},
+    {Colour::connectedDeep, {"#0e7a3c"}, {"#1ea34a"}},
+    {Colour::connecting, {"#0a84ff"}, {"#2e97ff"}},
+    {Colour::danger, {"#e50914"}, {"#e50914"}},
+    {Colour::warning, {"#e9a23b"}, {"#e9a23b"}},
+};
+
+void expectColour(const QColor &actual, const Value &expected)
+{
+    EXPECT_EQ(actual.spec(), QColor::Rgb);
+    EXPECT_EQ(actual.name(QColor::HexRgb).toStdString(), expected.rgb);
+    EXPECT_NEAR(actual.alphaF(), expected.opacity, 1e-4);
+}
+
+std::string nameOf(Colour colour)
+{
+    return QMetaEnum::fromType<Colour>().valueToKey(int(colour));
+}
+
+TEST(ThemePalette, EachColourHasItsLightAndDarkValue)
+{
+    EXPECT_EQ(palette.size(), size_t(QMetaEnum::fromType<Colour>().keyCount()));
+    for (const PaletteRow &row : palette) {
+        SCOPED_TRACE(nameOf(row.colour));
+        expectColour(Theme::color(row.colour, Appearance::light), row.light);
+        expectColour(Theme::color(row.colour, Appearance::dark), row.dark);
+    }
+}
+
+TEST(ThemePalette, SecondNamesAnswerLikeTheColourTheyName)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        EXPECT_EQ(Theme::color(Colour::background, appearance),
+                  Theme::color(Colour::backdropBottom, appearance));
+        EXPECT_EQ(Theme::color(Colour::danger, appearance),
+                  Theme::color(Colour::accent, appearance));
+    }
+}
+
+TEST(ThemeFonts, EachWeightHasItsPublicSansFace)
+{
+    struct Case {
+        int weight;
+        const char *face;
+    };
+    const std::vector<Case> cases{
+        {int(Theme::Weight::thin), "PublicSans-Light"},
+        {int(Theme::Weight::ultraLight), "PublicSans-Light"},
+        {int(Theme::Weight::light), "PublicSans-Light"},
+        {int(Theme::Weight::regular), "PublicSans-Regular"},
+        {int(Theme::Weight::medium), "PublicSans-Medium"},
+        {int(Theme::Weight::semibold), "PublicSans-SemiBold"},
+        {int(Theme::Weight::bold), "PublicSans-Bold"},
+        {int(Theme::Weight::heavy), "PublicSans-ExtraBold"},
+        {int(Theme::Weight::black), "PublicSans-Black"},
+        {0, "PublicSans-Regular"},
+        {450, "PublicSans-Regular"},
+        {1000, "PublicSans-Regular"},
+        {-100, "PublicSans-Regular"},
+    };
+    const Theme theme;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.weight);
+        EXPECT_EQ(Theme::fontName(static_cast<Theme::Weight>(c.weight)).toStdString(), c.face);
+        EXPECT_EQ(theme.fontName(c.weight).toStdString(), c.face);
+    }
+    // The QML side receives QFont's weight numbers.
+    EXPECT_EQ(theme.fontName(QFont::ExtraLight), QStringLiteral("PublicSans-Light"));
+    EXPECT_EQ(theme.fontName(QFont::DemiBold), QStringLiteral("PublicSans-SemiBold"));
+    EXPECT_EQ(theme.fontName(QFont::ExtraBold), QStringLiteral("PublicSans-ExtraBold"));
+}
+
+TEST(ThemeObject, ColoursFollowTheDarkProperty)
+{
+    Theme theme;
+    QSignalSpy changed(&theme, &Theme::darkChanged);
+    EXPECT_FALSE(theme.dark());
+    expectColour(theme.backdropBottom(), {"#f1f1f4"});
+    expectColour(theme.textSecondary(), {"#5a5a60"});
+
+    theme.setDark(true);
+    theme.setDark(true);
+
+    EXPECT_EQ(changed.count(), 1);
+    expectColour(theme.backdropBottom(), {"#000000"});
+    expectColour(theme.textSecondary(), {"#ffffff", 0.6});
+    expectColour(theme.warning(), {"#e9a23b"});
+}
+
+TEST(ThemeQml, TheSingletonServesBindings)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import Halvex.Core\n"
+                      "AppLanguageModel {\n"
+                      "    property var top: Theme.backdropTop\n"
+                      "    property string face: Theme.fontName(800)\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("top").value<QColor>(), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(object->property("face").toString(), QStringLiteral("PublicSans-ExtraBold"));
+
+    auto *theme = engine.singletonInstance<Theme *>(qmlTypeId("Halvex.Core", 1, 0, "Theme"));
+    ASSERT_NE(theme, nullptr);
+    theme->setDark(true);
+    EXPECT_EQ(object->property("top").value<QColor>(), QColor(0x1C, 0x1C, 0x1F));
+}
+
+} // namespace
