@@ -1,0 +1,188 @@
+#include "VPNManager.h"
+
+#include "TunnelConfig.h"
+#include "platform/VPNConnection.h"
+
+namespace {
+
+DomainError encodingError()
+{
+    return DomainError(QStringLiteral("VPNManager"), 1,
+                       QStringLiteral("failed to encode tunnel config"));
+}
+
+} // namespace
+
+VPNManager::VPNManager(VPNPreferences &preferences, SystemExtensionManager &extensions,
+                       QObject *parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_extensions(extensions)
+{
+    QObject::connect(&VPNStatusCenter::shared(), &VPNStatusCenter::statusDidChange, this,
+                     &VPNManager::handleStatusNotification);
+}
+
+VPNManager::Status VPNManager::mapStatus(int platformStatus)
+{
+    switch (platformStatus) {
+    case VPNConnection::disconnected:
+        return Status::disconnected;
+    case VPNConnection::connecting:
+    case VPNConnection::reasserting:
+        return Status::connecting;
+    case VPNConnection::connected:
+        return Status::connected;
+    case VPNConnection::disconnecting:
+        return Status::disconnecting;
+    default:
+        return Status::invalid;
+    }
+}
+
+QCoro::Task<std::shared_ptr<TunnelProviderManager>> VPNManager::loadOrCreateManager()
+{
+    // A copy: QCoro moves from an lvalue given to co_return, which would empty the member.
+    if (m_manager)
+        co_return std::shared_ptr(m_manager);
+    const VPNPreferences::Managers loaded = co_await loadAllShared();
+    if (!m_manager)
+        m_manager = loaded.isEmpty() ? std::make_shared<TunnelProviderManager>() : loaded.first();
+    co_return std::shared_ptr(m_manager);
+}
+
+QCoro::Task<void> VPNManager::refreshStatus()
+{
+    try {
+        const auto manager = co_await loadOrCreateManager();
+        setStatus(mapStatus(manager->connection().status()));
+    } catch (const std::exception &) {
+        setStatus(Status::disconnected);
+    }
+}
+
+QCoro::Task<bool> VPNManager::hasSavedConfiguration()
+{
+    if (m_manager)
+        co_return true;
+    VPNPreferences::Managers loaded;
+    try {
+        loaded = co_await loadAllShared();
+    } catch (const std::exception &) {
+        // Unreadable preferences count as holding nothing.
+    }
+    if (!m_manager && !loaded.isEmpty())
+        m_manager = loaded.first();
+    co_return m_manager != nullptr;
+}
+
+QCoro::Task<void> VPNManager::installProfile()
+{
+    co_await m_extensions.activate();
+    const VPNPreferences::Managers loaded = co_await loadAllShared();
+    if (!loaded.isEmpty()) {
+        m_manager = loaded.first();
+        co_return;
+    }
+
+    auto bare = std::make_shared<TunnelProviderManager>();
+    bare->protocolConfiguration =
+        TunnelProviderProtocol{providerBundleIdentifier, configurationName, {}};
+    bare->localizedDescription = configurationName;
+    bare->isEnabled = true;
+    co_await m_preferences.save(bare);
+    co_await m_preferences.load(bare);
+    m_manager = bare;
+}
+
+QCoro::Task<void> VPNManager::connect(Node node, WgConfig config, QString privateKey, bool onDemand)
+{
+    co_await m_extensions.activate();
+    const auto manager = co_await loadOrCreateManager();
+
+    const std::optional<TunnelConfig> tunnelConfig = TunnelConfig::make(privateKey, config);
+    if (!tunnelConfig)
+        throw encodingError();
+    const QString tunnelConfigText = QString::fromUtf8(tunnelConfig->toJson());
+
+    manager->protocolConfiguration = TunnelProviderProtocol{
+        providerBundleIdentifier,
+        node.locationLine() + QStringLiteral(" (") + config.host + u')',
+        {{QStringLiteral("tunnelConfig"), tunnelConfigText}},
+    };
+    manager->localizedDescription = configurationName;
+    manager->isEnabled = true;
+    manager->onDemandRules =
+        onDemand ? QList<OnDemandRuleConnect>{OnDemandRuleConnect{}} : QList<OnDemandRuleConnect>{};
+    manager->isOnDemandEnabled = onDemand;
+
+    co_await m_preferences.save(manager);
+    co_await m_preferences.load(manager);
+    manager->connection().startTunnel();
+}
+
+QCoro::Task<void> VPNManager::disconnect()
+{
+    std::shared_ptr<TunnelProviderManager> manager;
+    try {
+        manager = co_await loadOrCreateManager();
+    } catch (const std::exception &) {
+        co_return;
+    }
+    if (manager->isOnDemandEnabled) {
+        manager->isOnDemandEnabled = false;
+        try {
+            co_await m_preferences.save(manager);
+        } catch (const std::exception &) {
+            // The tunnel is stopped all the same.
+        }
+    }
+    manager->connection().stopTunnel();
+}
+
+QCoro::Task<VPNPreferences::Managers> VPNManager::loadAllShared()
+{
+    std::optional<SharedOutcome<VPNPreferences::Managers>> pending = m_pendingLoad;
+    if (!pending) {
+        pending.emplace();
+        m_pendingLoad = pending;
+        runSharedLoad(this, m_preferences, *pending);
+    }
+    co_return co_await pending->wait();
+}
+
+QCoro::Task<void> VPNManager::runSharedLoad(QPointer<VPNManager> self, VPNPreferences &preferences,
+                                            SharedOutcome<VPNPreferences::Managers> outcome)
+{
+    try {
+        outcome.resolve(co_await preferences.loadAll());
+    } catch (...) {
+        outcome.reject(std::current_exception());
+    }
+    if (self)
+        self->m_pendingLoad.reset();
+}
+
+// Any connection's notification counts; its status is read when the queued step runs.
+void VPNManager::handleStatusNotification(QObject *object)
+{
+    auto *connection = qobject_cast<VPNConnection *>(object);
+    if (!connection)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, connection = QPointer<VPNConnection>(connection)] {
+            if (connection)
+                setStatus(mapStatus(connection->status()));
+        },
+        Qt::QueuedConnection);
+}
+
+void VPNManager::setStatus(Status status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    QMetaObject::invokeMethod(
+        this, [this, status] { emit statusChanged(status); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,85 @@
+#include "platform/ApplicationsFolder.h"
+#include "platform/NetworkPathMonitor.h"
+#include "platform/SystemExtensionRequest.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingDelegate final : public SystemExtensionRequestDelegate {
+public:
+    SystemExtensionRequest::ReplacementAction
+    actionForReplacingExtension(const SystemExtensionRequest &, const SystemExtensionProperties &,
+                                const SystemExtensionProperties &) override
+    {
+        return SystemExtensionRequest::ReplacementAction::replace;
+    }
+    void requestNeedsUserApproval(const SystemExtensionRequest &) override { events << "approval"; }
+    void requestDidFinish(const SystemExtensionRequest &request,
+                          SystemExtensionRequest::Result result) override
+    {
+        events << QStringLiteral("finished %1 %2")
+                      .arg(request.identifier)
+                      .arg(static_cast<int>(result));
+    }
+    void requestDidFail(const SystemExtensionRequest &, std::exception_ptr) override
+    {
+        events << "failed";
+    }
+
+    QStringList events;
+};
+
+} // namespace
+
+TEST(LocalSystemExtensionActivator, CompletesEveryRequestOnALaterTurn)
+{
+    RecordingDelegate delegate;
+    LocalSystemExtensionActivator activator;
+    activator.submitRequest(std::make_shared<SystemExtensionRequest>(
+        SystemExtensionRequest{QStringLiteral("com.qz.halvex.PacketTunnelSysExt"), &delegate}));
+    EXPECT_TRUE(delegate.events.isEmpty());
+    ASSERT_TRUE(Wait::until([&] { return !delegate.events.isEmpty(); }));
+    EXPECT_EQ(delegate.events,
+              QStringList{QStringLiteral("finished com.qz.halvex.PacketTunnelSysExt 0")});
+}
+
+TEST(ApplicationsFolder, OnlyPathsInsideTheFolderCount)
+{
+    struct Case {
+        const char *path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"/usr/local/bin/halvex", true},
+        {"/usr/local/bin/sub/halvex", true},
+        {"/usr/local/bin/../bin/halvex", true},
+        {"/usr/local/binaries/halvex", false},
+        {"/usr/local/halvex", false},
+        {"/home/user/Downloads/halvex", false},
+        {"/usr/local/bin", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ApplicationsFolder::contains(QString::fromUtf8(c.path),
+                                               QStringLiteral("/usr/local/bin/")),
+                  c.inside)
+            << c.path;
+    // A test program runs from the build tree, which is never installed.
+    EXPECT_FALSE(ApplicationsFolder::containsRunningApplication())
+        << QCoreApplication::applicationFilePath().toStdString();
+}
+
+TEST(SystemNetworkPathMonitor, ReportsThePathOnceAfterStartReturns)
+{
+    SystemNetworkPathMonitor monitor;
+    QList<bool> reports;
+    QObject::connect(&monitor, &NetworkPathMonitor::pathUpdated,
+                     [&](bool satisfied) { reports << satisfied; });
+    monitor.start();
+    EXPECT_TRUE(reports.isEmpty());
+    ASSERT_TRUE(Wait::until([&] { return !reports.isEmpty(); }));
+    Wait::drain();
+    EXPECT_EQ(reports.size(), 1);
+}
