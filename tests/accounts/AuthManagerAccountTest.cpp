@@ -315,7 +315,9 @@ TEST_F(AuthManagerTest, AttachingAnAddressReplacesTheSessionToken)
     backend.script(QStringLiteral("POST"), attachVerifyPath,
                    tokenReply(QStringLiteral("tok-attached"), QStringLiteral("u-1b")));
 
+    events.clear();
     run(auth->requestAttachEmail(QStringLiteral(" New@Example.org ")));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("busy"), QStringLiteral("idle")}));
     EXPECT_TRUE(auth->attachAwaitingCode());
     EXPECT_EQ(auth->pendingAttachEmail(), QStringLiteral("new@example.org"));
     const RecordedRequest request =
@@ -354,11 +356,27 @@ TEST_F(AuthManagerTest, FailedAttachStepsKeepTheirState)
     EXPECT_EQ(backend.count(QStringLiteral("POST"), attachRequestPath), 0);
 
     backend.script(QStringLiteral("POST"), attachRequestPath,
+                   FakeReply::error(409, QStringLiteral("Address in use")));
+    events.clear();
+    run(auth->requestAttachEmail(QStringLiteral("new@example.org")));
+    EXPECT_EQ(events,
+              (QStringList{QStringLiteral("busy"), QStringLiteral("error:none"),
+                           QStringLiteral("error:Address in use"), QStringLiteral("idle")}));
+    EXPECT_FALSE(auth->attachAwaitingCode());
+    EXPECT_FALSE(auth->pendingAttachEmail().has_value());
+
+    backend.script(QStringLiteral("POST"), attachRequestPath,
                    FakeReply::json({{QStringLiteral("ok"), true}}));
     backend.script(QStringLiteral("POST"), attachVerifyPath,
                    FakeReply::error(400, QStringLiteral("Wrong code")));
+    events.clear();
     run(auth->requestAttachEmail(QStringLiteral("new@example.org")));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("busy"), QStringLiteral("error:none"),
+                                   QStringLiteral("idle")}));
+    events.clear();
     EXPECT_FALSE(run(auth->verifyAttachEmail(QStringLiteral("0000"))));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("busy"), QStringLiteral("error:Wrong code"),
+                                   QStringLiteral("idle")}));
     EXPECT_EQ(auth->errorMessage(), QStringLiteral("Wrong code"));
     EXPECT_TRUE(auth->attachAwaitingCode());
     EXPECT_EQ(auth->token(), QStringLiteral("tok-1"));

@@ -247,6 +247,26 @@ TEST_F(AuthManagerProvidersTest, AppleCredentialIsExchangedWithItsRawNonceNameAn
     }
 }
 
+TEST_F(AuthManagerProvidersTest, FailedAppleExchangeShowsItsText)
+{
+    identity.server.script(
+        QStringLiteral("POST"), FakeIdentityService::signInPath,
+        FakeIdentityService::serviceError(400, QStringLiteral("INVALID_IDP_RESPONSE")));
+    auth->signInWithApple();
+    events.clear();
+
+    apple.delegates.last()->didCompleteWithAuthorization(
+        AppleAuthorization{AppleIDCredential{QByteArray("apple-identity-token"), {}, {}}});
+    ASSERT_TRUE(Wait::until([&] { return events.size() == 3; }));
+
+    EXPECT_EQ(events, (QStringList{QStringLiteral("busy"),
+                                   QStringLiteral("error:The supplied auth credential is "
+                                                  "malformed or has expired."),
+                                   QStringLiteral("idle")}));
+    EXPECT_TRUE(backend.requests().isEmpty());
+    EXPECT_FALSE(auth->isAuthenticated());
+}
+
 TEST_F(AuthManagerProvidersTest, AppleOutcomesThatLeaveEverythingAlone)
 {
     const AppleAuthorization ignored[] = {

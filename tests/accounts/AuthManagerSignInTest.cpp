@@ -166,7 +166,12 @@ TEST_F(AuthManagerTest, VerifyCodeSendsTheTrimmedCodeAndTheInstallIdentifierWhen
     run(auth->sendCode(QStringLiteral("ann@example.org")));
     for (const auto &c : cases) {
         auth->setAppAccountToken(QString::fromUtf8(c.installID));
+        auth->setErrorMessage(QStringLiteral("earlier"));
+        events.clear();
         run(auth->verifyCode(QString::fromUtf8(c.typed)));
+        EXPECT_EQ(events,
+                  (QStringList{QStringLiteral("busy"), QStringLiteral("error:none"),
+                               QStringLiteral("error:Wrong code"), QStringLiteral("idle")}));
         const QJsonObject body =
             backend.requestsTo(QStringLiteral("POST"), emailVerify).last().json();
         EXPECT_EQ(body.value(QStringLiteral("code")).toString(), QString::fromUtf8(c.sent));
