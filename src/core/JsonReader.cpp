@@ -7,9 +7,9 @@ namespace JsonReader {
 
 namespace {
 
-QString typeName(const QJsonValue &value)
+QString typeName(QJsonValue::Type type)
 {
-    switch (value.type()) {
+    switch (type) {
     case QJsonValue::Null:
         return QStringLiteral("null");
     case QJsonValue::Bool:
@@ -28,14 +28,9 @@ QString typeName(const QJsonValue &value)
     return QStringLiteral("nothing");
 }
 
-QString expected(const char *what, const QJsonValue &found)
+QString expected(const char *what, QJsonValue::Type found)
 {
     return QStringLiteral("expected %1, found %2").arg(QLatin1StringView(what), typeName(found));
-}
-
-bool isAbsent(const QJsonValue &value)
-{
-    return value.isUndefined() || value.isNull();
 }
 
 } // namespace
@@ -79,32 +74,35 @@ void Object::fail(QLatin1StringView key, const QString &reason) const
     throw DecodingError(pathTo(key), reason);
 }
 
-QJsonValue Object::member(QLatin1StringView key) const
+std::optional<QJsonValueConstRef> Object::member(QLatin1StringView key) const
 {
-    return m_object.value(key);
+    const auto found = m_object.constFind(key);
+    if (found == m_object.constEnd() || found->isNull())
+        return std::nullopt;
+    return *found;
 }
 
-QJsonValue Object::required(QLatin1StringView key) const
+QJsonValueConstRef Object::required(QLatin1StringView key) const
 {
-    QJsonValue value = member(key);
-    if (value.isUndefined())
+    const auto found = m_object.constFind(key);
+    if (found == m_object.constEnd())
         fail(key, QStringLiteral("required key is missing"));
-    if (value.isNull())
+    if (found->isNull())
         fail(key, QStringLiteral("required value is null"));
-    return value;
+    return *found;
 }
 
-QJsonObject Object::objectValue(const QJsonValue &value, QLatin1StringView key) const
+QJsonObject Object::objectValue(QJsonValueConstRef value, QLatin1StringView key) const
 {
     if (!value.isObject())
-        fail(key, expected("an object", value));
+        fail(key, expected("an object", value.type()));
     return value.toObject();
 }
 
-QJsonArray Object::arrayValue(const QJsonValue &value, QLatin1StringView key) const
+QJsonArray Object::arrayValue(QJsonValueConstRef value, QLatin1StringView key) const
 {
     if (!value.isArray())
-        fail(key, expected("an array", value));
+        fail(key, expected("an array", value.type()));
     return value.toArray();
 }
 
@@ -113,61 +111,64 @@ QJsonObject Object::elementObject(const QJsonArray &array, qsizetype index) cons
     const QJsonValue value = array.at(index);
     if (!value.isObject())
         throw DecodingError(Object(QJsonObject(), this, index).path(),
-                            expected("an object", value));
+                            expected("an object", value.type()));
     return value.toObject();
+}
+
+QString Object::textValue(QJsonValueConstRef value, QLatin1StringView key) const
+{
+    if (!value.isString())
+        fail(key, expected("a string", value.type()));
+    return value.toString();
+}
+
+qint64 Object::int64Value(QJsonValueConstRef value, QLatin1StringView key) const
+{
+    // toInteger() falls back to its argument unless the number is whole and fits in 64 bits,
+    // so two different fallbacks tell a fractional or huge number apart from a real one.
+    if (!value.isDouble() || value.toInteger(0) != value.toInteger(1))
+        fail(key, expected("a 64-bit integer", value.type()));
+    return value.toInteger();
 }
 
 QString Object::text(QLatin1StringView key) const
 {
-    const QJsonValue value = required(key);
-    if (!value.isString())
-        fail(key, expected("a string", value));
-    return value.toString();
+    return textValue(required(key), key);
 }
 
 std::optional<QString> Object::optionalText(QLatin1StringView key) const
 {
-    const QJsonValue value = member(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    if (!value.isString())
-        fail(key, expected("a string", value));
-    return value.toString();
+    const auto value = member(key);
+    return value ? std::optional(textValue(*value, key)) : std::nullopt;
 }
 
 bool Object::boolean(QLatin1StringView key) const
 {
-    const QJsonValue value = required(key);
+    const QJsonValueConstRef value = required(key);
     if (!value.isBool())
-        fail(key, expected("a boolean", value));
+        fail(key, expected("a boolean", value.type()));
     return value.toBool();
 }
 
 qint64 Object::int64(QLatin1StringView key) const
 {
-    const QJsonValue value = required(key);
-    // toInteger() falls back to its argument unless the number is whole and fits in 64 bits,
-    // so two different fallbacks tell a fractional or huge number apart from a real one.
-    if (!value.isDouble() || value.toInteger(0) != value.toInteger(1))
-        fail(key, expected("a 64-bit integer", value));
-    return value.toInteger();
+    return int64Value(required(key), key);
 }
 
 std::optional<qint64> Object::optionalInt64(QLatin1StringView key) const
 {
-    if (isAbsent(member(key)))
-        return std::nullopt;
-    return int64(key);
+    const auto value = member(key);
+    return value ? std::optional(int64Value(*value, key)) : std::nullopt;
 }
 
 std::optional<double> Object::optionalDouble(QLatin1StringView key) const
 {
-    const QJsonValue value = member(key);
-    if (isAbsent(value))
+    const auto value = member(key);
+    if (!value)
         return std::nullopt;
-    if (!value.isDouble())
-        fail(key, expected("a number", value));
-    return value.toDouble();
+    if (!value->isDouble())
+        fail(key, expected("a number", value->type()));
+    return value->toDouble();
 }
 
 QStringList Object::textList(QLatin1StringView key) const
@@ -179,7 +180,7 @@ QStringList Object::textList(QLatin1StringView key) const
         const QJsonValue value = array.at(i);
         if (!value.isString())
             throw DecodingError(pathTo(key) + QStringLiteral("[%1]").arg(i),
-                                expected("a string", value));
+                                expected("a string", value.type()));
         texts.append(value.toString());
     }
     return texts;

@@ -57,10 +57,14 @@ private:
     Object(const QJsonObject &object, const Object *parent, QLatin1StringView key);
     Object(const QJsonObject &object, const Object *parent, qsizetype index);
 
-    QJsonValue member(QLatin1StringView key) const;
-    QJsonValue required(QLatin1StringView key) const;
-    QJsonObject objectValue(const QJsonValue &value, QLatin1StringView key) const;
-    QJsonArray arrayValue(const QJsonValue &value, QLatin1StringView key) const;
+    // The member's value; none when it is absent or null.
+    std::optional<QJsonValueConstRef> member(QLatin1StringView key) const;
+    // The member's value; fails when it is absent or null.
+    QJsonValueConstRef required(QLatin1StringView key) const;
+    QString textValue(QJsonValueConstRef value, QLatin1StringView key) const;
+    qint64 int64Value(QJsonValueConstRef value, QLatin1StringView key) const;
+    QJsonObject objectValue(QJsonValueConstRef value, QLatin1StringView key) const;
+    QJsonArray arrayValue(QJsonValueConstRef value, QLatin1StringView key) const;
     QJsonObject elementObject(const QJsonArray &array, qsizetype index) const;
     QString path() const;
     QString pathTo(QLatin1StringView key) const;
