@@ -42,8 +42,6 @@ private:
     Value m_value;
 };
 
-Q_DECLARE_METATYPE(AppLanguage)
-
 inline size_t qHash(AppLanguage language, size_t seed = 0) noexcept
 {
     return qHash(static_cast<int>(AppLanguage::Value(language)), seed);

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
-#include <QThread>
 
 namespace {
 

@@ -10,8 +10,9 @@ struct Rgba {
 
     QColor toColor() const
     {
-        return QColor::fromRgbF(red / 255.0f, green / 255.0f, blue / 255.0f,
-                                static_cast<float>(opacity));
+        QColor color(red, green, blue);
+        color.setAlphaF(static_cast<float>(opacity));
+        return color;
     }
 };
 

@@ -215,6 +215,7 @@ TEST_F(LocalizationManagerTest, LookupsOnOtherThreadsSeeTheOldOrTheNewLanguage)
     std::atomic<int> lookups = 0;
     std::atomic<int> wrong = 0;
     std::vector<std::thread> readers;
+    readers.reserve(4);
     for (int thread = 0; thread < 4; ++thread) {
         readers.emplace_back([&] {
             while (!stop.load() || lookups.load() < 20'000) {
@@ -239,6 +240,7 @@ TEST(LocalizationManagerShared, OneInstanceOwnedByTheMainThreadWhereverItIsFirst
 {
     std::vector<LocalizationManager *> seen(4, nullptr);
     std::vector<std::thread> threads;
+    threads.reserve(seen.size());
     for (size_t index = 0; index < seen.size(); ++index)
         threads.emplace_back([&seen, index] { seen[index] = &LocalizationManager::shared(); });
     for (std::thread &thread : threads)
