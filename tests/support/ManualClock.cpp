@@ -3,6 +3,7 @@
 #include "platform/Async.h"
 
 #include <QCoroSignal>
+#include <QPointer>
 
 namespace {
 
@@ -23,13 +24,17 @@ QCoro::Task<void> ManualClock::sleep(Duration duration, CancellationToken token)
     if (duration <= Duration::zero())
         QMetaObject::invokeMethod(&sleeper, &Sleeper::woken, Qt::QueuedConnection);
     emit sleepStarted();
+    // The wait can end after the clock is gone (a cancelled sleep resumes on the event loop).
+    const QPointer<ManualClock> self(this);
     try {
         co_await wait;
     } catch (...) {
-        m_sleepers.erase(entry);
+        if (self)
+            m_sleepers.erase(entry);
         throw;
     }
-    m_sleepers.erase(entry);
+    if (self)
+        m_sleepers.erase(entry);
 }
 
 void ManualClock::advance(Duration duration)
