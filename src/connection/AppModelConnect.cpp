@@ -2,6 +2,7 @@
 #include "AppModel.h"
 #include "core/LocalizationManager.h"
 #include "core/SessionStore.h"
+#include "platform/VPNError.h"
 #include "platform/X25519KeyPair.h"
 
 #include <QPointer>
@@ -441,7 +442,7 @@ QString AppModel::friendlyMessage(const std::exception &error)
     if (dynamic_cast<const CancellationError *>(&error))
         return QString();
     if (const auto *domain = dynamic_cast<const DomainError *>(&error);
-        domain && domain->domain() == QLatin1String("NEVPNErrorDomain"))
+        domain && domain->domain() == VPNError::domain)
         return localized("Allow VPN access for Halvex VPN in the permission prompt to connect.");
     if (const auto *url = dynamic_cast<const URLError *>(&error)) {
         switch (url->code()) {
