@@ -247,6 +247,7 @@ TEST_F(APIClientTest, CancellationAbortsTheRequest)
     expectThrows<URLError>([&] { Wait::result(api.fetchWallet(source.token())); });
     Wait::drain();
     EXPECT_EQ(backend.requests().size(), 1);
+    backend.releaseHeld(); // the client has gone; there is nobody to answer
 }
 
 TEST_F(APIClientTest, EndpointRequests)

@@ -104,8 +104,10 @@ void FakeBackend::releaseHeld()
 {
     auto held = std::move(m_held);
     m_held.clear();
-    for (auto &[reply, responder] : held)
-        answer(responder, reply);
+    for (auto &[reply, responder, socket] : held) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            answer(responder, reply);
+    }
 }
 
 void FakeBackend::stop()
@@ -147,9 +149,11 @@ void FakeBackend::handle(const QHttpServerRequest &request, QHttpServerResponder
     m_requests.append(recorded);
 
     const FakeReply reply = nextReply(recorded.method, recorded.path);
-    if (reply.hold)
-        m_held.emplace_back(reply, std::move(responder));
-    else
+    if (reply.hold) {
+        QPointer<QTcpSocket> socket = responder.socket();
+        m_held.push_back({reply, std::move(responder), socket});
+    } else {
         answer(responder, reply);
+    }
     emit requestReceived();
 }

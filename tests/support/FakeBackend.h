@@ -7,8 +7,9 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QUrl>
-
 #include <deque>
 #include <memory>
 
@@ -60,7 +61,7 @@ public:
     QList<RecordedRequest> requestsTo(const QString &method, const QString &path) const;
     int count(const QString &method, const QString &path) const;
 
-    // Answers every held reply now.
+    // Answers every held reply whose client is still waiting.
     void releaseHeld();
     int heldCount() const { return static_cast<int>(m_held.size()); }
 
@@ -79,5 +80,10 @@ private:
     quint16 m_port = 0;
     QMap<QString, std::deque<FakeReply>> m_scripts;
     QList<RecordedRequest> m_requests;
-    std::deque<std::pair<FakeReply, QHttpServerResponder>> m_held;
+    struct HeldReply {
+        FakeReply reply;
+        QHttpServerResponder responder;
+        QPointer<QTcpSocket> socket; // gone when the client gave up on the request
+    };
+    std::deque<HeldReply> m_held;
 };
