@@ -8,6 +8,7 @@
 #include "core/SessionStore.h"
 #include "platform/Async.h"
 #include "platform/Keychain.h"
+#include "platform/Published.h"
 #include "platform/UserDefaults.h"
 
 #include <QCryptographicHash>
@@ -676,34 +677,22 @@ void AuthManager::startVerifyAttachEmail(const QString &code)
 
 void AuthManager::setAuthenticated(bool value)
 {
-    if (m_isAuthenticated == value)
-        return;
-    m_isAuthenticated = value;
-    emit isAuthenticatedChanged();
+    assignPublished(this, m_isAuthenticated, value, &AuthManager::isAuthenticatedChanged);
 }
 
 void AuthManager::setCurrentUser(std::optional<AuthUserDTO> user)
 {
-    if (m_currentUser == user)
-        return;
-    m_currentUser = std::move(user);
-    emit currentUserChanged();
+    assignPublished(this, m_currentUser, std::move(user), &AuthManager::currentUserChanged);
 }
 
 void AuthManager::setBusy(bool value)
 {
-    if (m_isBusy == value)
-        return;
-    m_isBusy = value;
-    emit isBusyChanged();
+    assignPublished(this, m_isBusy, value, &AuthManager::isBusyChanged);
 }
 
 void AuthManager::setErrorMessage(std::optional<QString> message)
 {
-    if (m_errorMessage == message)
-        return;
-    m_errorMessage = std::move(message);
-    emit errorMessageChanged();
+    assignPublished(this, m_errorMessage, std::move(message), &AuthManager::errorMessageChanged);
 }
 
 void AuthManager::setErrorMessageText(const QString &text)
@@ -713,42 +702,28 @@ void AuthManager::setErrorMessageText(const QString &text)
 
 void AuthManager::setAwaitingCode(bool value)
 {
-    if (m_awaitingCode == value)
-        return;
-    m_awaitingCode = value;
-    emit awaitingCodeChanged();
+    assignPublished(this, m_awaitingCode, value, &AuthManager::awaitingCodeChanged);
 }
 
 void AuthManager::setPendingEmail(std::optional<QString> email)
 {
-    if (m_pendingEmail == email)
-        return;
-    m_pendingEmail = std::move(email);
-    emit pendingEmailChanged();
+    assignPublished(this, m_pendingEmail, std::move(email), &AuthManager::pendingEmailChanged);
 }
 
 void AuthManager::setAttachAwaitingCode(bool value)
 {
-    if (m_attachAwaitingCode == value)
-        return;
-    m_attachAwaitingCode = value;
-    emit attachAwaitingCodeChanged();
+    assignPublished(this, m_attachAwaitingCode, value, &AuthManager::attachAwaitingCodeChanged);
 }
 
 void AuthManager::setPendingAttachEmail(std::optional<QString> email)
 {
-    if (m_pendingAttachEmail == email)
-        return;
-    m_pendingAttachEmail = std::move(email);
-    emit pendingAttachEmailChanged();
+    assignPublished(this, m_pendingAttachEmail, std::move(email),
+                    &AuthManager::pendingAttachEmailChanged);
 }
 
 void AuthManager::setDevices(QList<DeviceDTO> devices)
 {
-    if (m_devices == devices)
-        return;
-    m_devices = std::move(devices);
-    emit devicesChanged();
+    assignPublished(this, m_devices, std::move(devices), &AuthManager::devicesChanged);
 }
 
 QVariant AuthManager::currentUserValue() const

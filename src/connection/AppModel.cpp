@@ -3,6 +3,7 @@
 #include "core/LocalizationManager.h"
 #include "core/SessionStore.h"
 #include "platform/NetworkPathMonitor.h"
+#include "platform/Published.h"
 #include "platform/UserDefaults.h"
 
 #include <QPointer>
@@ -52,18 +53,12 @@ AppModel::AppModel(Services services, QObject *parent)
 
 void AppModel::setShowVPNPrime(bool show)
 {
-    if (m_showVPNPrime == show)
-        return;
-    m_showVPNPrime = show;
-    emit showVPNPrimeChanged();
+    assignPublished(this, m_showVPNPrime, show, &AppModel::showVPNPrimeChanged);
 }
 
 void AppModel::setDisplayLimit(qint64 limit)
 {
-    if (m_displayLimit == limit)
-        return;
-    m_displayLimit = limit;
-    emit displayLimitChanged();
+    assignPublished(this, m_displayLimit, limit, &AppModel::displayLimitChanged);
 }
 
 void AppModel::setHasEnteredApp(bool entered)
@@ -347,38 +342,23 @@ void AppModel::setNodes(QList<Node> nodes)
 
 void AppModel::setActiveNodeValue(const std::optional<Node> &node)
 {
-    if (m_activeNode == node)
-        return;
-    m_activeNode = node;
-    emit activeNodeChanged();
+    assignPublished(this, m_activeNode, node, &AppModel::activeNodeChanged);
 }
 
 void AppModel::setIsLoadingNodes(bool loading)
 {
-    if (m_isLoadingNodes == loading)
-        return;
-    m_isLoadingNodes = loading;
-    emit isLoadingNodesChanged();
+    assignPublished(this, m_isLoadingNodes, loading, &AppModel::isLoadingNodesChanged);
 }
 
 void AppModel::setLoadError(const std::optional<QString> &text)
 {
-    if (m_loadError == text)
-        return;
-    m_loadError = text;
-    emit loadErrorChanged();
+    assignPublished(this, m_loadError, text, &AppModel::loadErrorChanged);
 }
 
 void AppModel::setWallet(bool hasWallet, const std::optional<QString> &address)
 {
-    if (m_hasWallet != hasWallet) {
-        m_hasWallet = hasWallet;
-        emit hasWalletChanged();
-    }
-    if (m_walletAddress != address) {
-        m_walletAddress = address;
-        emit walletAddressChanged();
-    }
+    assignPublished(this, m_hasWallet, hasWallet, &AppModel::hasWalletChanged);
+    assignPublished(this, m_walletAddress, address, &AppModel::walletAddressChanged);
 }
 
 void AppModel::setConnectionStatus(VPNManager::Status status)
@@ -395,36 +375,24 @@ void AppModel::setConnectionStatus(VPNManager::Status status)
 
 void AppModel::setConnectError(const std::optional<QString> &text)
 {
-    if (m_connectError == text)
-        return;
-    m_connectError = text;
-    emit connectErrorChanged();
+    assignPublished(this, m_connectError, text, &AppModel::connectErrorChanged);
 }
 
 void AppModel::setIsInitiating(bool initiating)
 {
-    if (m_isInitiating == initiating)
-        return;
-    m_isInitiating = initiating;
-    emit isInitiatingChanged();
-    publishDisplayStatus();
+    if (assignPublished(this, m_isInitiating, initiating, &AppModel::isInitiatingChanged))
+        publishDisplayStatus();
 }
 
 void AppModel::setIsSwitching(bool switching)
 {
-    if (m_isSwitching == switching)
-        return;
-    m_isSwitching = switching;
-    emit isSwitchingChanged();
-    publishDisplayStatus();
+    if (assignPublished(this, m_isSwitching, switching, &AppModel::isSwitchingChanged))
+        publishDisplayStatus();
 }
 
 void AppModel::setConnectPhase(ConnectPhase phase)
 {
-    if (m_connectPhase == phase)
-        return;
-    m_connectPhase = phase;
-    emit connectPhaseChanged();
+    assignPublished(this, m_connectPhase, phase, &AppModel::connectPhaseChanged);
 }
 
 void AppModel::publishDisplayStatus()
