@@ -285,7 +285,7 @@ QCoro::Task<void> AppModel::connectWithRetry(APIClient client, Node node, Cancel
         co_await connectToNode(client, node, token);
         co_return;
     } catch (const std::exception &error) {
-        if (!isTransientNetworkError(error) || token.isCancelled())
+        if (!self || !isTransientNetworkError(error) || token.isCancelled())
             throw;
     }
     co_await m_clock.sleep(transientRetryDelay, token);

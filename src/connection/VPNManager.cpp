@@ -45,7 +45,10 @@ QCoro::Task<std::shared_ptr<TunnelProviderManager>> VPNManager::loadOrCreateMana
     // A copy: QCoro moves from an lvalue given to co_return, which would empty the member.
     if (m_manager)
         co_return std::shared_ptr(m_manager);
+    const QPointer<VPNManager> self(this);
     const VPNPreferences::Managers loaded = co_await loadAllShared();
+    if (!self)
+        throw CancellationError();
     if (!m_manager)
         m_manager = loaded.isEmpty() ? std::make_shared<TunnelProviderManager>() : loaded.first();
     co_return std::shared_ptr(m_manager);
@@ -53,24 +56,31 @@ QCoro::Task<std::shared_ptr<TunnelProviderManager>> VPNManager::loadOrCreateMana
 
 QCoro::Task<void> VPNManager::refreshStatus()
 {
+    const QPointer<VPNManager> self(this);
+    Status status = Status::disconnected;
     try {
         const auto manager = co_await loadOrCreateManager();
-        setStatus(mapStatus(manager->connection().status()));
+        status = mapStatus(manager->connection().status());
     } catch (const std::exception &) {
-        setStatus(Status::disconnected);
+        // Unreadable preferences read as disconnected.
     }
+    if (self)
+        setStatus(status);
 }
 
 QCoro::Task<bool> VPNManager::hasSavedConfiguration()
 {
     if (m_manager)
         co_return true;
+    const QPointer<VPNManager> self(this);
     VPNPreferences::Managers loaded;
     try {
         loaded = co_await loadAllShared();
     } catch (const std::exception &) {
         // Unreadable preferences count as holding nothing.
     }
+    if (!self)
+        co_return false;
     if (!m_manager && !loaded.isEmpty())
         m_manager = loaded.first();
     co_return m_manager != nullptr;
@@ -78,8 +88,15 @@ QCoro::Task<bool> VPNManager::hasSavedConfiguration()
 
 QCoro::Task<void> VPNManager::installProfile()
 {
+    // The preferences outlive this manager; what belongs to it is touched only while it exists.
+    const QPointer<VPNManager> self(this);
+    VPNPreferences &preferences = m_preferences;
     co_await m_extensions.activate();
+    if (!self)
+        throw CancellationError();
     const VPNPreferences::Managers loaded = co_await loadAllShared();
+    if (!self)
+        throw CancellationError();
     if (!loaded.isEmpty()) {
         m_manager = loaded.first();
         co_return;
@@ -90,14 +107,20 @@ QCoro::Task<void> VPNManager::installProfile()
         TunnelProviderProtocol{providerBundleIdentifier, configurationName, {}};
     bare->localizedDescription = configurationName;
     bare->isEnabled = true;
-    co_await m_preferences.save(bare);
-    co_await m_preferences.load(bare);
+    co_await preferences.save(bare);
+    co_await preferences.load(bare);
+    if (!self)
+        throw CancellationError();
     m_manager = bare;
 }
 
 QCoro::Task<void> VPNManager::connect(Node node, WgConfig config, QString privateKey, bool onDemand)
 {
+    const QPointer<VPNManager> self(this);
+    VPNPreferences &preferences = m_preferences;
     co_await m_extensions.activate();
+    if (!self)
+        throw CancellationError();
     const auto manager = co_await loadOrCreateManager();
 
     const std::optional<TunnelConfig> tunnelConfig = TunnelConfig::make(privateKey, config);
@@ -116,13 +139,16 @@ QCoro::Task<void> VPNManager::connect(Node node, WgConfig config, QString privat
         onDemand ? QList<OnDemandRuleConnect>{OnDemandRuleConnect{}} : QList<OnDemandRuleConnect>{};
     manager->isOnDemandEnabled = onDemand;
 
-    co_await m_preferences.save(manager);
-    co_await m_preferences.load(manager);
+    co_await preferences.save(manager);
+    co_await preferences.load(manager);
+    if (!self)
+        throw CancellationError();
     manager->connection().startTunnel();
 }
 
 QCoro::Task<void> VPNManager::disconnect()
 {
+    VPNPreferences &preferences = m_preferences;
     std::shared_ptr<TunnelProviderManager> manager;
     try {
         manager = co_await loadOrCreateManager();
@@ -132,7 +158,7 @@ QCoro::Task<void> VPNManager::disconnect()
     if (manager->isOnDemandEnabled) {
         manager->isOnDemandEnabled = false;
         try {
-            co_await m_preferences.save(manager);
+            co_await preferences.save(manager);
         } catch (const std::exception &) {
             // The tunnel is stopped all the same.
         }

@@ -71,6 +71,11 @@ AppModel &ModelTest::model()
     return *m_model;
 }
 
+void ModelTest::destroyModel()
+{
+    m_model.reset();
+}
+
 void ModelTest::setBaseURLText(const QString &text)
 {
     m_bundle = std::make_unique<BundleInfo>(QJsonObject{{"NodixServerURL", text}});

@@ -36,6 +36,8 @@ public:
 
     // Made on first use, so a test can set the stage first.
     AppModel &model();
+    // The model goes away at once, whatever its tasks are waiting for.
+    void destroyModel();
     // Extension activation then waits for heldActivator's events.
     void holdActivation() { m_holdActivation = true; }
     void setBaseURLText(const QString &text);
