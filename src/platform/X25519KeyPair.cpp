@@ -42,7 +42,9 @@ QString X25519KeyPair::privateKeyBase64() const
 
 void X25519KeyPair::wipe(QString &keyText)
 {
-    if (keyText.isDetached())
-        sodium_memzero(keyText.data(), static_cast<size_t>(keyText.size()) * sizeof(QChar));
+    // Writing through data() would detach and overwrite a fresh copy, leaving the key behind.
+    if (!keyText.isEmpty())
+        sodium_memzero(const_cast<QChar *>(keyText.constData()),
+                       static_cast<size_t>(keyText.size()) * sizeof(QChar));
     keyText.clear();
 }

@@ -18,7 +18,8 @@ public:
     QString publicKeyBase64() const;
     QString privateKeyBase64() const;
 
-    // Overwrites the characters of a key text that nobody else shares.
+    // Overwrites the characters of a key text and empties it. Copies share the characters, so
+    // they are overwritten too: call it once every holder of the key is done with it.
     static void wipe(QString &keyText);
 
 private:
