@@ -85,6 +85,8 @@ TEST(APIClientURL, BaseURLTextAcceptsHttpsAndLoopbackHttp)
         const char *base; // empty: no client
     } cases[] = {
         {" \thttps://api.example.org/ \t", "https://api.example.org/"},
+        {"\u00A0\u3000https://api.example.org\u2003", "https://api.example.org"},
+        {"https://api.example.org\u2028", ""},
         {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
         {"http://127.9.9.9", "http://127.9.9.9"},
         {"http://[::1]:8080", "http://[::1]:8080"},
