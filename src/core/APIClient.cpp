@@ -45,8 +45,11 @@ bool isSuccess(int status)
 }
 
 // The transfer itself failed; Qt reports every other error of an HTTP reply for its status.
+// A redirect to another origin is refused, not failed: its reply is the answer.
 bool isTransportError(QNetworkReply::NetworkError error)
 {
+    if (error == QNetworkReply::InsecureRedirectError)
+        return false;
     return (error >= QNetworkReply::ConnectionRefusedError &&
             error <= QNetworkReply::UnknownProxyError) ||
            error == QNetworkReply::ProtocolFailure;

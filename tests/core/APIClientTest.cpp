@@ -204,6 +204,32 @@ TEST_F(APIClientTest, TypedSendNeedsABody)
     expectThrows<DecodingError>([&] { Wait::result(api.fetchWallet()); });
 }
 
+// The bearer token must never reach another origin: such a redirect is not followed, and the
+// redirect reply itself is the failed reply.
+TEST_F(APIClientTest, RedirectsAreFollowedOnlyWithinTheBackend)
+{
+    FakeBackend elsewhere;
+    const FakeReply account = FakeReply::json({{"user"_L1, userJson}});
+    elsewhere.script(u"GET"_s, u"/api/account"_s, account);
+    backend.script(u"GET"_s, u"/api/account"_s, account);
+    backend.script(u"GET"_s, u"/api/old"_s,
+                   FakeReply::redirect(backend.baseUrl().resolved(QUrl(u"/api/account"_s))));
+    backend.script(u"GET"_s, u"/api/away"_s,
+                   FakeReply::redirect(elsewhere.baseUrl().resolved(QUrl(u"/api/account"_s))));
+    const APIClient api = client();
+
+    EXPECT_EQ(Wait::result(api.get<AccountResponse>(u"/api/old"_s, u"tok"_s)).user.id, u"u-1"_s);
+    const QList<RecordedRequest> followed = backend.requestsTo(u"GET"_s, u"/api/account"_s);
+    ASSERT_EQ(followed.size(), 1);
+    EXPECT_EQ(followed.first().header("Authorization"), "Bearer tok");
+
+    const auto error = expectThrows<APIError>(
+        [&] { Wait::result(api.get<AccountResponse>(u"/api/away"_s, u"tok"_s)); });
+    EXPECT_EQ(error.status(), 302);
+    Wait::drain();
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
 TEST_F(APIClientTest, ErrorReplyBecomesBadResponse)
 {
     backend.script(u"POST"_s, u"/api/auth/profile"_s, FakeReply::error(400, u"Name too long"_s));
