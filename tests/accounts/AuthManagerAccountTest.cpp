@@ -136,6 +136,33 @@ TEST_F(AuthManagerTest, RefreshReplyFromAnEarlierSessionIsDropped)
     }
 }
 
+TEST_F(AuthManagerTest, RefreshStopsAfterTheLinkWhenItsSessionOrManagerIsGone)
+{
+    const struct {
+        const char *what;
+        std::function<void()> between;
+    } cases[] = {
+        {"sign-out", [this] { auth->signOut(); }},
+        {"manager gone", [this] { auth.reset(); }}, // last: it ends the manager
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("POST"), linkPath, FakeReply::json({}).held());
+        const int held = backend.heldCount();
+        const int reloads = backend.count(QStringLiteral("GET"), accountPath);
+        auto refresh = auth->refreshAccount();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+
+        c.between();
+        backend.script(QStringLiteral("POST"), linkPath, FakeReply::json({}));
+        backend.releaseHeld();
+        run(std::move(refresh));
+        Wait::drain();
+
+        EXPECT_EQ(backend.count(QStringLiteral("GET"), accountPath), reloads) << c.what;
+    }
+}
+
 TEST_F(AuthManagerTest, DeviceListPutsTheIdentifierIntoTheQueryAsStored)
 {
     signInByEmail();
