@@ -190,6 +190,37 @@ TEST_F(AuthManagerTest, DeviceListPutsTheIdentifierIntoTheQueryAsStored)
     EXPECT_EQ(backend.count(QStringLiteral("GET"), devicesPath), lists);
 }
 
+TEST_F(AuthManagerTest, DeviceReloadFromAnEarlierSessionIsDropped)
+{
+    const struct {
+        const char *what;
+        std::function<void()> between;
+    } cases[] = {
+        {"sign-out", [this] { auth->signOut(); }},
+        {"another sign-in",
+         [this] {
+             auth->applyAuth(
+                 AuthTokenResponse{QStringLiteral("tok-2"), user(QStringLiteral("u-2"))});
+         }},
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("GET"), devicesPath, devicesReply({installID}));
+        run(auth->loadDevices());
+        backend.script(QStringLiteral("GET"), devicesPath,
+                       devicesReply({QStringLiteral("stale")}).held());
+        const int held = backend.heldCount();
+        auto reload = auth->loadDevices();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+
+        c.between();
+        backend.releaseHeld();
+        run(std::move(reload));
+
+        EXPECT_EQ(deviceTokens(*auth), QStringList{installID}) << c.what;
+    }
+}
+
 TEST_F(AuthManagerTest, RemovingADeviceReturnsTrueAfterTheReload)
 {
     signInByEmail();
