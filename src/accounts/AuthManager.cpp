@@ -329,6 +329,8 @@ QCoro::Task<void> AuthManager::exchangeIdentityToken(IdentityCredential credenti
     const QPointer self(this);
     IdentityService &identity = *m_services.identity;
     const IdentityUser user = co_await identity.signIn(std::move(credential));
+    if (!self)
+        co_return;
     const QString idToken = co_await identity.idToken(user, false);
     if (!self)
         co_return;

@@ -390,6 +390,27 @@ TEST_F(AuthManagerProvidersTest, AppleCredentialAfterTheManagerIsGoneDoesNothing
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 
+TEST_F(AuthManagerProvidersTest, ExchangeStopsAfterTheIdentitySignInWhenTheManagerIsGone)
+{
+    // An ID token about to expire makes its fetch a request of its own.
+    identity.server.script(
+        QStringLiteral("POST"), FakeIdentityService::signInPath,
+        FakeReply::json({{QStringLiteral("localId"), QStringLiteral("uid-1")},
+                         {QStringLiteral("idToken"), QStringLiteral("firebase-id")},
+                         {QStringLiteral("refreshToken"), QStringLiteral("r")},
+                         {QStringLiteral("expiresIn"), QStringLiteral("0")}})
+            .held());
+    auto signIn = auth->signInWithGoogle();
+    ASSERT_TRUE(Wait::until([&] { return identity.server.heldCount() == 1; }));
+
+    auth.reset();
+    identity.server.releaseHeld();
+    run(std::move(signIn));
+
+    EXPECT_EQ(identity.server.count(QStringLiteral("POST"), FakeIdentityService::refreshPath), 0);
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
 TEST_F(AuthManagerProvidersTest, TheStandInControllerReportsFailureWhichIsIgnored)
 {
     AuthManager::Services services{
