@@ -2,6 +2,8 @@
 #include "core/SessionStore.h"
 #include "platform/UserDefaults.h"
 
+#include <QMetaProperty>
+
 namespace {
 
 const QString linkPath = QStringLiteral("/api/auth/link");
@@ -487,6 +489,10 @@ TEST_F(AuthManagerTest, PublishedPropertiesReadForQML)
     signInByEmail();
     backend.script(QStringLiteral("GET"), devicesPath, devicesReply({installID}));
     run(auth->loadDevices());
+
+    const QMetaObject &meta = AuthManager::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        EXPECT_TRUE(meta.property(i).hasNotifySignal()) << meta.property(i).name();
 
     const QVariant current = auth->property("currentUser");
     ASSERT_TRUE(current.canConvert<AuthUserDTO>());

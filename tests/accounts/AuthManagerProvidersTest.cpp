@@ -336,6 +336,11 @@ TEST_F(AuthManagerProvidersTest, AppleCredentialIsExchangedWithItsRawNonceNameAn
         }
         EXPECT_TRUE(auth->isAuthenticated());
     }
+    // The coordinator of the latest request stays, through success and sign-out alike.
+    const AppleSignInCoordinator *latest = auth->appleCoordinator();
+    ASSERT_NE(latest, nullptr);
+    auth->signOut();
+    EXPECT_EQ(auth->appleCoordinator(), latest);
 }
 
 TEST_F(AuthManagerProvidersTest, FailedAppleExchangeShowsItsText)
