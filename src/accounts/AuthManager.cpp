@@ -329,6 +329,8 @@ QCoro::Task<void> AuthManager::exchangeIdentityToken(IdentityCredential credenti
     const QPointer self(this);
     IdentityService &identity = *m_services.identity;
     const IdentityUser user = co_await identity.signIn(std::move(credential));
+    if (!self)
+        co_return;
     const QString idToken = co_await identity.idToken(user, false);
     if (!self)
         co_return;
@@ -390,9 +392,13 @@ QCoro::Task<void> AuthManager::refreshAccount()
     const APIClient client(*m_baseURL);
     const QString token = *m_token;
     const quint64 generation = m_sessionGeneration;
+    // A refresh of a session that has ended, or of a manager that is gone, stops at once.
+    const auto current = [&] { return self && generation == m_sessionGeneration; };
     if (!m_appAccountToken.isEmpty()) {
         const QString installation = m_appAccountToken;
         QString deviceName = co_await m_services.hostName();
+        if (!current())
+            co_return;
         if (deviceName.isEmpty())
             deviceName = QStringLiteral("Mac");
         const QJsonObject link{{QStringLiteral("appAccountToken"), installation},
@@ -403,6 +409,8 @@ QCoro::Task<void> AuthManager::refreshAccount()
         } catch (const std::exception &) {
             // The profile is reloaded whether or not the link went through.
         }
+        if (!current())
+            co_return;
     }
     std::optional<AccountResponse> reply;
     try {
@@ -410,7 +418,7 @@ QCoro::Task<void> AuthManager::refreshAccount()
     } catch (const std::exception &) {
         co_return;
     }
-    if (!self || generation != m_sessionGeneration)
+    if (!current())
         co_return;
     setCurrentUser(reply->user);
     SessionStore::saveUser(reply->user);

@@ -2,6 +2,8 @@
 #include "core/SessionStore.h"
 #include "platform/UserDefaults.h"
 
+#include <QMetaProperty>
+
 namespace {
 
 const QString linkPath = QStringLiteral("/api/auth/link");
@@ -136,6 +138,33 @@ TEST_F(AuthManagerTest, RefreshReplyFromAnEarlierSessionIsDropped)
     }
 }
 
+TEST_F(AuthManagerTest, RefreshStopsAfterTheLinkWhenItsSessionOrManagerIsGone)
+{
+    const struct {
+        const char *what;
+        std::function<void()> between;
+    } cases[] = {
+        {"sign-out", [this] { auth->signOut(); }},
+        {"manager gone", [this] { auth.reset(); }}, // last: it ends the manager
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("POST"), linkPath, FakeReply::json({}).held());
+        const int held = backend.heldCount();
+        const int reloads = backend.count(QStringLiteral("GET"), accountPath);
+        auto refresh = auth->refreshAccount();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+
+        c.between();
+        backend.script(QStringLiteral("POST"), linkPath, FakeReply::json({}));
+        backend.releaseHeld();
+        run(std::move(refresh));
+        Wait::drain();
+
+        EXPECT_EQ(backend.count(QStringLiteral("GET"), accountPath), reloads) << c.what;
+    }
+}
+
 TEST_F(AuthManagerTest, DeviceListPutsTheIdentifierIntoTheQueryAsStored)
 {
     signInByEmail();
@@ -161,6 +190,37 @@ TEST_F(AuthManagerTest, DeviceListPutsTheIdentifierIntoTheQueryAsStored)
     const int lists = backend.count(QStringLiteral("GET"), devicesPath);
     run(auth->loadDevices());
     EXPECT_EQ(backend.count(QStringLiteral("GET"), devicesPath), lists);
+}
+
+TEST_F(AuthManagerTest, DeviceReloadFromAnEarlierSessionIsDropped)
+{
+    const struct {
+        const char *what;
+        std::function<void()> between;
+    } cases[] = {
+        {"sign-out", [this] { auth->signOut(); }},
+        {"another sign-in",
+         [this] {
+             auth->applyAuth(
+                 AuthTokenResponse{QStringLiteral("tok-2"), user(QStringLiteral("u-2"))});
+         }},
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("GET"), devicesPath, devicesReply({installID}));
+        run(auth->loadDevices());
+        backend.script(QStringLiteral("GET"), devicesPath,
+                       devicesReply({QStringLiteral("stale")}).held());
+        const int held = backend.heldCount();
+        auto reload = auth->loadDevices();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+
+        c.between();
+        backend.releaseHeld();
+        run(std::move(reload));
+
+        EXPECT_EQ(deviceTokens(*auth), QStringList{installID}) << c.what;
+    }
 }
 
 TEST_F(AuthManagerTest, RemovingADeviceReturnsTrueAfterTheReload)
@@ -429,6 +489,10 @@ TEST_F(AuthManagerTest, PublishedPropertiesReadForQML)
     signInByEmail();
     backend.script(QStringLiteral("GET"), devicesPath, devicesReply({installID}));
     run(auth->loadDevices());
+
+    const QMetaObject &meta = AuthManager::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        EXPECT_TRUE(meta.property(i).hasNotifySignal()) << meta.property(i).name();
 
     const QVariant current = auth->property("currentUser");
     ASSERT_TRUE(current.canConvert<AuthUserDTO>());
