@@ -499,6 +499,7 @@ QCoro::Task<bool> AuthManager::updateDisplayName(QString typed)
     if (!m_baseURL || !m_token)
         co_return false;
     const QPointer self(this);
+    const quint64 generation = m_sessionGeneration;
     setBusy(true);
     setErrorMessage(std::nullopt);
     std::optional<AuthUserResponse> reply;
@@ -510,6 +511,8 @@ QCoro::Task<bool> AuthManager::updateDisplayName(QString typed)
     }
     if (!self)
         co_return false;
+    if (reply && generation != m_sessionGeneration)
+        co_return finishForEndedSession();
     if (reply) {
         setCurrentUser(reply->user);
         SessionStore::saveUser(reply->user);
@@ -556,6 +559,7 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
     if (code.isEmpty())
         co_return false;
     const QPointer self(this);
+    const quint64 generation = m_sessionGeneration;
     setBusy(true);
     setErrorMessage(std::nullopt);
     std::optional<AuthTokenResponse> reply;
@@ -568,6 +572,8 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
     }
     if (!self)
         co_return false;
+    if (reply && generation != m_sessionGeneration)
+        co_return finishForEndedSession();
     if (!reply) {
         setErrorMessage(failure);
         setBusy(false);
@@ -581,6 +587,14 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
     SessionStore::saveUser(reply->user);
     setBusy(false);
     co_return true;
+}
+
+// A reply for a session that was signed out (or replaced) meanwhile is not adopted: storing
+// its token or profile would sign the old account back in behind the user's back.
+bool AuthManager::finishForEndedSession()
+{
+    setBusy(false);
+    return false;
 }
 
 void AuthManager::resetAttachEmail()

@@ -511,3 +511,39 @@ TEST_F(AuthManagerTest, PublishedPropertiesReadForQML)
     auth->signOut();
     EXPECT_FALSE(auth->property("currentUser").isValid());
 }
+
+TEST_F(AuthManagerTest, ChangesAnsweredAfterSignOutAreNotAdopted)
+{
+    const struct {
+        const char *what;
+        QString path;
+        FakeReply reply;
+        std::function<QCoro::Task<bool>()> start;
+    } cases[] = {
+        {"attach verification", attachVerifyPath,
+         tokenReply(QStringLiteral("tok-late"), QStringLiteral("u-late")),
+         [this] { return auth->verifyAttachEmail(QStringLiteral("4321")); }},
+        {"display name", profilePath,
+         FakeReply::json({{QStringLiteral("user"), userJson(QStringLiteral("u-late"))}}),
+         [this] { return auth->updateDisplayName(QStringLiteral("Ann Lee")); }},
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("POST"), attachRequestPath,
+                       FakeReply::json({{QStringLiteral("ok"), true}}));
+        run(auth->requestAttachEmail(QStringLiteral("new@example.org")));
+        backend.script(QStringLiteral("POST"), c.path, c.reply.held());
+        const int held = backend.heldCount();
+        auto change = c.start();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+        auth->signOut();
+        backend.releaseHeld();
+
+        EXPECT_FALSE(run(std::move(change))) << c.what;
+        EXPECT_FALSE(auth->isBusy()) << c.what;
+        EXPECT_FALSE(auth->isAuthenticated()) << c.what;
+        EXPECT_EQ(auth->currentUser(), std::nullopt) << c.what;
+        EXPECT_EQ(SessionStore::loadToken(), std::nullopt) << c.what;
+        EXPECT_EQ(SessionStore::loadUser(), std::nullopt) << c.what;
+    }
+}
