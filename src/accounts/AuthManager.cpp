@@ -329,6 +329,8 @@ QCoro::Task<void> AuthManager::exchangeIdentityToken(IdentityCredential credenti
     const QPointer self(this);
     IdentityService &identity = *m_services.identity;
     const IdentityUser user = co_await identity.signIn(std::move(credential));
+    if (!self)
+        co_return;
     const QString idToken = co_await identity.idToken(user, false);
     if (!self)
         co_return;
@@ -390,9 +392,13 @@ QCoro::Task<void> AuthManager::refreshAccount()
     const APIClient client(*m_baseURL);
     const QString token = *m_token;
     const quint64 generation = m_sessionGeneration;
+    // A refresh of a session that has ended, or of a manager that is gone, stops at once.
+    const auto current = [&] { return self && generation == m_sessionGeneration; };
     if (!m_appAccountToken.isEmpty()) {
         const QString installation = m_appAccountToken;
         QString deviceName = co_await m_services.hostName();
+        if (!current())
+            co_return;
         if (deviceName.isEmpty())
             deviceName = QStringLiteral("Mac");
         const QJsonObject link{{QStringLiteral("appAccountToken"), installation},
@@ -403,6 +409,8 @@ QCoro::Task<void> AuthManager::refreshAccount()
         } catch (const std::exception &) {
             // The profile is reloaded whether or not the link went through.
         }
+        if (!current())
+            co_return;
     }
     std::optional<AccountResponse> reply;
     try {
@@ -410,7 +418,7 @@ QCoro::Task<void> AuthManager::refreshAccount()
     } catch (const std::exception &) {
         co_return;
     }
-    if (!self || generation != m_sessionGeneration)
+    if (!current())
         co_return;
     setCurrentUser(reply->user);
     SessionStore::saveUser(reply->user);
@@ -491,6 +499,7 @@ QCoro::Task<bool> AuthManager::updateDisplayName(QString typed)
     if (!m_baseURL || !m_token)
         co_return false;
     const QPointer self(this);
+    const quint64 generation = m_sessionGeneration;
     setBusy(true);
     setErrorMessage(std::nullopt);
     std::optional<AuthUserResponse> reply;
@@ -502,6 +511,8 @@ QCoro::Task<bool> AuthManager::updateDisplayName(QString typed)
     }
     if (!self)
         co_return false;
+    if (reply && generation != m_sessionGeneration)
+        co_return finishForEndedSession();
     if (reply) {
         setCurrentUser(reply->user);
         SessionStore::saveUser(reply->user);
@@ -548,6 +559,7 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
     if (code.isEmpty())
         co_return false;
     const QPointer self(this);
+    const quint64 generation = m_sessionGeneration;
     setBusy(true);
     setErrorMessage(std::nullopt);
     std::optional<AuthTokenResponse> reply;
@@ -560,6 +572,8 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
     }
     if (!self)
         co_return false;
+    if (reply && generation != m_sessionGeneration)
+        co_return finishForEndedSession();
     if (!reply) {
         setErrorMessage(failure);
         setBusy(false);
@@ -573,6 +587,14 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
     SessionStore::saveUser(reply->user);
     setBusy(false);
     co_return true;
+}
+
+// A reply for a session that was signed out (or replaced) meanwhile is not adopted: storing
+// its token or profile would sign the old account back in behind the user's back.
+bool AuthManager::finishForEndedSession()
+{
+    setBusy(false);
+    return false;
 }
 
 void AuthManager::resetAttachEmail()

@@ -147,6 +147,7 @@ private:
     enum class CodeStep { emailSignIn, attachEmail };
 
     void resetCodeStep(CodeStep step);
+    bool finishForEndedSession();
     void startBackgroundRefresh();
     // The normalised address, or none after publishing the refusal.
     std::optional<QString> checkedEmail(const QString &typed);

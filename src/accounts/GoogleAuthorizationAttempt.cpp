@@ -48,7 +48,15 @@ void LoopbackReplyHandler::networkReplyFinished(QNetworkReply *reply)
         emit tokenRequestFailed(status, reply->error(), reply->readAll());
         return;
     }
+    // The base drops a reply it cannot read (no JSON object, an unknown content type, no body)
+    // without a word; the sign-in would then wait for tokens that never come.
+    bool read = false;
+    const auto seen =
+        connect(this, &QAbstractOAuthReplyHandler::tokensReceived, this, [&read] { read = true; });
     QOAuthHttpServerReplyHandler::networkReplyFinished(reply);
+    disconnect(seen);
+    if (!read)
+        emit tokenRequestFailed(status, reply->error(), QByteArray());
 }
 
 GoogleAuthorizationAttempt::GoogleAuthorizationAttempt(

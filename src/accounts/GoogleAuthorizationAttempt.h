@@ -9,8 +9,8 @@
 #include <exception>
 #include <functional>
 
-// The loopback end of the redirect. Unlike its base it reports a token request that fails
-// instead of only warning about it.
+// The loopback end of the redirect. Unlike its base it reports a token request that fails, or
+// whose reply it cannot read, instead of only warning about it.
 class LoopbackReplyHandler final : public QOAuthHttpServerReplyHandler {
     Q_OBJECT
 public:

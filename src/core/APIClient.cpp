@@ -45,16 +45,22 @@ bool isSuccess(int status)
 }
 
 // The transfer itself failed; Qt reports every other error of an HTTP reply for its status.
+// A redirect to another origin is refused, not failed: its reply is the answer.
 bool isTransportError(QNetworkReply::NetworkError error)
 {
+    if (error == QNetworkReply::InsecureRedirectError)
+        return false;
     return (error >= QNetworkReply::ConnectionRefusedError &&
             error <= QNetworkReply::UnknownProxyError) ||
            error == QNetworkReply::ProtocolFailure;
 }
 
+// Spaces (any Unicode space separator, such as a no-break space) and tabs; never line breaks.
 QString trimmedSpacesAndTabs(const QString &text)
 {
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const auto isBlank = [](QChar c) {
+        return c == u'\t' || c.category() == QChar::Separator_Space;
+    };
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlank(text.at(begin)))

@@ -5,11 +5,21 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QTextBoundaryFinder>
 
 namespace {
 
 const QString languageKey = QStringLiteral("appLanguage");
 const QString didChooseKey = QStringLiteral("didChooseLanguage");
+
+// The first two user-perceived characters, or the whole text when it is shorter.
+QString firstTwoCharacters(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.toNextBoundary();
+    const qsizetype end = finder.toNextBoundary();
+    return end < 0 ? text : text.left(end);
+}
 
 AppLanguage storedOrDetected(const UserDefaults &defaults, const QStringList &preferred)
 {
@@ -77,7 +87,7 @@ void LocalizationManager::confirmSelection(AppLanguage language)
 AppLanguage LocalizationManager::detectSystemLanguage(const QStringList &preferred)
 {
     for (const QString &entry : preferred) {
-        if (const auto language = AppLanguage::fromCode(entry.left(2).toLower()))
+        if (const auto language = AppLanguage::fromCode(firstTwoCharacters(entry).toLower()))
             return *language;
     }
     return AppLanguage::en;

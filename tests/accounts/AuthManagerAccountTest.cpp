@@ -2,6 +2,8 @@
 #include "core/SessionStore.h"
 #include "platform/UserDefaults.h"
 
+#include <QMetaProperty>
+
 namespace {
 
 const QString linkPath = QStringLiteral("/api/auth/link");
@@ -136,6 +138,33 @@ TEST_F(AuthManagerTest, RefreshReplyFromAnEarlierSessionIsDropped)
     }
 }
 
+TEST_F(AuthManagerTest, RefreshStopsAfterTheLinkWhenItsSessionOrManagerIsGone)
+{
+    const struct {
+        const char *what;
+        std::function<void()> between;
+    } cases[] = {
+        {"sign-out", [this] { auth->signOut(); }},
+        {"manager gone", [this] { auth.reset(); }}, // last: it ends the manager
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("POST"), linkPath, FakeReply::json({}).held());
+        const int held = backend.heldCount();
+        const int reloads = backend.count(QStringLiteral("GET"), accountPath);
+        auto refresh = auth->refreshAccount();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+
+        c.between();
+        backend.script(QStringLiteral("POST"), linkPath, FakeReply::json({}));
+        backend.releaseHeld();
+        run(std::move(refresh));
+        Wait::drain();
+
+        EXPECT_EQ(backend.count(QStringLiteral("GET"), accountPath), reloads) << c.what;
+    }
+}
+
 TEST_F(AuthManagerTest, DeviceListPutsTheIdentifierIntoTheQueryAsStored)
 {
     signInByEmail();
@@ -161,6 +190,37 @@ TEST_F(AuthManagerTest, DeviceListPutsTheIdentifierIntoTheQueryAsStored)
     const int lists = backend.count(QStringLiteral("GET"), devicesPath);
     run(auth->loadDevices());
     EXPECT_EQ(backend.count(QStringLiteral("GET"), devicesPath), lists);
+}
+
+TEST_F(AuthManagerTest, DeviceReloadFromAnEarlierSessionIsDropped)
+{
+    const struct {
+        const char *what;
+        std::function<void()> between;
+    } cases[] = {
+        {"sign-out", [this] { auth->signOut(); }},
+        {"another sign-in",
+         [this] {
+             auth->applyAuth(
+                 AuthTokenResponse{QStringLiteral("tok-2"), user(QStringLiteral("u-2"))});
+         }},
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("GET"), devicesPath, devicesReply({installID}));
+        run(auth->loadDevices());
+        backend.script(QStringLiteral("GET"), devicesPath,
+                       devicesReply({QStringLiteral("stale")}).held());
+        const int held = backend.heldCount();
+        auto reload = auth->loadDevices();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+
+        c.between();
+        backend.releaseHeld();
+        run(std::move(reload));
+
+        EXPECT_EQ(deviceTokens(*auth), QStringList{installID}) << c.what;
+    }
 }
 
 TEST_F(AuthManagerTest, RemovingADeviceReturnsTrueAfterTheReload)
@@ -430,6 +490,10 @@ TEST_F(AuthManagerTest, PublishedPropertiesReadForQML)
     backend.script(QStringLiteral("GET"), devicesPath, devicesReply({installID}));
     run(auth->loadDevices());
 
+    const QMetaObject &meta = AuthManager::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        EXPECT_TRUE(meta.property(i).hasNotifySignal()) << meta.property(i).name();
+
     const QVariant current = auth->property("currentUser");
     ASSERT_TRUE(current.canConvert<AuthUserDTO>());
     EXPECT_EQ(current.value<AuthUserDTO>(), user());
@@ -446,4 +510,40 @@ TEST_F(AuthManagerTest, PublishedPropertiesReadForQML)
 
     auth->signOut();
     EXPECT_FALSE(auth->property("currentUser").isValid());
+}
+
+TEST_F(AuthManagerTest, ChangesAnsweredAfterSignOutAreNotAdopted)
+{
+    const struct {
+        const char *what;
+        QString path;
+        FakeReply reply;
+        std::function<QCoro::Task<bool>()> start;
+    } cases[] = {
+        {"attach verification", attachVerifyPath,
+         tokenReply(QStringLiteral("tok-late"), QStringLiteral("u-late")),
+         [this] { return auth->verifyAttachEmail(QStringLiteral("4321")); }},
+        {"display name", profilePath,
+         FakeReply::json({{QStringLiteral("user"), userJson(QStringLiteral("u-late"))}}),
+         [this] { return auth->updateDisplayName(QStringLiteral("Ann Lee")); }},
+    };
+    for (const auto &c : cases) {
+        signInByEmail();
+        backend.script(QStringLiteral("POST"), attachRequestPath,
+                       FakeReply::json({{QStringLiteral("ok"), true}}));
+        run(auth->requestAttachEmail(QStringLiteral("new@example.org")));
+        backend.script(QStringLiteral("POST"), c.path, c.reply.held());
+        const int held = backend.heldCount();
+        auto change = c.start();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == held + 1; })) << c.what;
+        auth->signOut();
+        backend.releaseHeld();
+
+        EXPECT_FALSE(run(std::move(change))) << c.what;
+        EXPECT_FALSE(auth->isBusy()) << c.what;
+        EXPECT_FALSE(auth->isAuthenticated()) << c.what;
+        EXPECT_EQ(auth->currentUser(), std::nullopt) << c.what;
+        EXPECT_EQ(SessionStore::loadToken(), std::nullopt) << c.what;
+        EXPECT_EQ(SessionStore::loadUser(), std::nullopt) << c.what;
+    }
 }

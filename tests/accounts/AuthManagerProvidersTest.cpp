@@ -181,6 +181,97 @@ TEST_F(AuthManagerProvidersTest, ExchangeWithoutBaseURLFailsAfterTheIdentitySign
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 
+TEST_F(AuthManagerProvidersTest, MissingBaseURLIsReportedOnlyAfterTheIDTokenFetch)
+{
+    const struct {
+        FakeReply refresh;
+        const char *text;
+    } cases[] = {
+        {FakeReply::json({{QStringLiteral("id_token"), QStringLiteral("fresh")},
+                          {QStringLiteral("refresh_token"), QStringLiteral("r")},
+                          {QStringLiteral("expires_in"), QStringLiteral("3600")}}),
+         "Server wallet not configured."},
+        {FakeIdentityService::serviceError(400, QStringLiteral("TOKEN_EXPIRED")),
+         "The user's credential is no longer valid. The user must sign in again."},
+    };
+    auth->setBaseURL(std::nullopt);
+    for (const auto &c : cases) {
+        // An ID token about to expire makes the fetch a request of its own.
+        identity.scriptSignIn(QStringLiteral("firebase-id-token"), QStringLiteral("uid-1"), 0);
+        identity.server.script(QStringLiteral("POST"), FakeIdentityService::refreshPath, c.refresh);
+        const int fetches =
+            identity.server.count(QStringLiteral("POST"), FakeIdentityService::refreshPath);
+
+        run(auth->signInWithGoogle());
+
+        EXPECT_EQ(identity.server.count(QStringLiteral("POST"), FakeIdentityService::refreshPath),
+                  fetches + 1);
+        EXPECT_EQ(auth->errorMessage(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(auth->isBusy());
+    }
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(AuthManagerProvidersTest, OnlyTheGoogleClientsCancellationIsSilentAlsoFromTheExchange)
+{
+    // The identity service stands in for any step of the exchange that fails.
+    class FailingIdentityService final : public IdentityService {
+    public:
+        FailingIdentityService(const IdentityService &configured, std::exception_ptr error)
+            : m_configured(configured)
+            , m_error(std::move(error))
+        {
+        }
+        std::optional<IdentityServiceOptions> defaultApp() const override
+        {
+            return m_configured.defaultApp();
+        }
+        QCoro::Task<IdentityUser> signIn(IdentityCredential) override
+        {
+            std::rethrow_exception(m_error);
+        }
+        QCoro::Task<QString> idToken(IdentityUser, bool) override { co_return QString(); }
+        void signOut() override {}
+
+    private:
+        const IdentityService &m_configured;
+        std::exception_ptr m_error;
+    };
+    const struct {
+        DomainError error;
+        std::optional<QString> text; // none: silent
+    } cases[] = {
+        {GoogleSignInError(GoogleSignInError::canceled, QStringLiteral("Cancelled")), std::nullopt},
+        {GoogleSignInError(GoogleSignInError::unknown, QStringLiteral("Google text")),
+         QStringLiteral("Google text")},
+        {DomainError(QStringLiteral("other.domain"), GoogleSignInError::canceled,
+                     QStringLiteral("Other text")),
+         QStringLiteral("Other text")},
+    };
+    for (const auto &c : cases) {
+        FailingIdentityService failing(identityClient, std::make_exception_ptr(c.error));
+        AuthManager manager(AuthManager::Services{&failing, &google, &apple, {}});
+        manager.setBaseURL(backend.baseUrl());
+        manager.setErrorMessage(QStringLiteral("earlier"));
+        QStringList seen;
+        QObject::connect(&manager, &AuthManager::isBusyChanged, &manager, [&] {
+            seen << (manager.isBusy() ? QStringLiteral("busy") : QStringLiteral("idle"));
+        });
+        QObject::connect(&manager, &AuthManager::errorMessageChanged, &manager, [&] {
+            seen << QStringLiteral("error:") + manager.errorMessage().value_or("none");
+        });
+
+        run(manager.signInWithGoogle());
+
+        QStringList expected{QStringLiteral("busy"), QStringLiteral("error:none")};
+        if (c.text)
+            expected << QStringLiteral("error:") + *c.text;
+        expected << QStringLiteral("idle");
+        EXPECT_EQ(seen, expected) << c.error.domain().toStdString();
+    }
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
 TEST_F(AuthManagerProvidersTest, SignInWithAppleAsksForNameAndEmailWithTheHashedNonce)
 {
     auth->signInWithApple();
@@ -245,6 +336,11 @@ TEST_F(AuthManagerProvidersTest, AppleCredentialIsExchangedWithItsRawNonceNameAn
         }
         EXPECT_TRUE(auth->isAuthenticated());
     }
+    // The coordinator of the latest request stays, through success and sign-out alike.
+    const AppleSignInCoordinator *latest = auth->appleCoordinator();
+    ASSERT_NE(latest, nullptr);
+    auth->signOut();
+    EXPECT_EQ(auth->appleCoordinator(), latest);
 }
 
 TEST_F(AuthManagerProvidersTest, FailedAppleExchangeShowsItsText)
@@ -296,6 +392,27 @@ TEST_F(AuthManagerProvidersTest, AppleCredentialAfterTheManagerIsGoneDoesNothing
 
     EXPECT_TRUE(apple.delegates.last().isNull());
     EXPECT_TRUE(identity.server.requests().isEmpty());
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(AuthManagerProvidersTest, ExchangeStopsAfterTheIdentitySignInWhenTheManagerIsGone)
+{
+    // An ID token about to expire makes its fetch a request of its own.
+    identity.server.script(
+        QStringLiteral("POST"), FakeIdentityService::signInPath,
+        FakeReply::json({{QStringLiteral("localId"), QStringLiteral("uid-1")},
+                         {QStringLiteral("idToken"), QStringLiteral("firebase-id")},
+                         {QStringLiteral("refreshToken"), QStringLiteral("r")},
+                         {QStringLiteral("expiresIn"), QStringLiteral("0")}})
+            .held());
+    auto signIn = auth->signInWithGoogle();
+    ASSERT_TRUE(Wait::until([&] { return identity.server.heldCount() == 1; }));
+
+    auth.reset();
+    identity.server.releaseHeld();
+    run(std::move(signIn));
+
+    EXPECT_EQ(identity.server.count(QStringLiteral("POST"), FakeIdentityService::refreshPath), 0);
     EXPECT_TRUE(backend.requests().isEmpty());
 }
 

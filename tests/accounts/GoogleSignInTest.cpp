@@ -162,6 +162,45 @@ TEST_F(GoogleSignInTest, RefusedTokenRequestFailsWithTheServersDescription)
     EXPECT_EQ(error.localizedDescription(), QStringLiteral("Bad Request"));
 }
 
+TEST_F(GoogleSignInTest, UnreadableTokenReplyFailsAtOnceWithoutLoggingIt)
+{
+    const struct {
+        QByteArray body;
+        QByteArray contentType;
+    } cases[] = {
+        {"not json access-secret", "application/json"},
+        {"[\"access-secret\"]", "application/json"},
+        {"access_token=access-secret", "text/plain"},
+        {"", "application/json"},
+    };
+    static QStringList logged;
+    const auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
+    for (const auto &c : cases) {
+        identity.server.script(QStringLiteral("POST"), FakeIdentityService::googleTokenPath,
+                               FakeReply::raw(200, c.body, c.contentType));
+
+        std::optional<GoogleSignInError> error;
+        auto task = TaskHandle::start([&](CancellationToken) -> QCoro::Task<void> {
+            try {
+                co_await client.signIn(nullptr);
+            } catch (const GoogleSignInError &failure) {
+                error = failure;
+            }
+        });
+
+        // It fails without waiting for the time limit.
+        ASSERT_TRUE(Wait::until([&] { return task.isFinished(); }, 2000)) << c.body.constData();
+        ASSERT_TRUE(error.has_value()) << c.body.constData();
+        EXPECT_EQ(error->code(), GoogleSignInError::unknown);
+        EXPECT_EQ(error->localizedDescription(),
+                  QStringLiteral("The Google sign-in could not be completed."));
+    }
+    qInstallMessageHandler(previous);
+    for (const QString &message : logged)
+        EXPECT_FALSE(message.contains(QLatin1String("access-secret"))) << message.toStdString();
+}
+
 TEST_F(GoogleSignInTest, UnreachableTokenEndpointFailsWithAURLError)
 {
     identity.server.stop();

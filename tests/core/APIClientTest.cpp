@@ -85,6 +85,8 @@ TEST(APIClientURL, BaseURLTextAcceptsHttpsAndLoopbackHttp)
         const char *base; // empty: no client
     } cases[] = {
         {" \thttps://api.example.org/ \t", "https://api.example.org/"},
+        {"\u00A0\u3000https://api.example.org\u2003", "https://api.example.org"},
+        {"https://api.example.org\u2028", ""},
         {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
         {"http://127.9.9.9", "http://127.9.9.9"},
         {"http://[::1]:8080", "http://[::1]:8080"},
@@ -200,6 +202,32 @@ TEST_F(APIClientTest, TypedSendNeedsABody)
 
     backend.script(u"GET"_s, u"/api/wallet"_s, FakeReply::raw(200, R"({"hasWallet":tr)"));
     expectThrows<DecodingError>([&] { Wait::result(api.fetchWallet()); });
+}
+
+// The bearer token must never reach another origin: such a redirect is not followed, and the
+// redirect reply itself is the failed reply.
+TEST_F(APIClientTest, RedirectsAreFollowedOnlyWithinTheBackend)
+{
+    FakeBackend elsewhere;
+    const FakeReply account = FakeReply::json({{"user"_L1, userJson}});
+    elsewhere.script(u"GET"_s, u"/api/account"_s, account);
+    backend.script(u"GET"_s, u"/api/account"_s, account);
+    backend.script(u"GET"_s, u"/api/old"_s,
+                   FakeReply::redirect(backend.baseUrl().resolved(QUrl(u"/api/account"_s))));
+    backend.script(u"GET"_s, u"/api/away"_s,
+                   FakeReply::redirect(elsewhere.baseUrl().resolved(QUrl(u"/api/account"_s))));
+    const APIClient api = client();
+
+    EXPECT_EQ(Wait::result(api.get<AccountResponse>(u"/api/old"_s, u"tok"_s)).user.id, u"u-1"_s);
+    const QList<RecordedRequest> followed = backend.requestsTo(u"GET"_s, u"/api/account"_s);
+    ASSERT_EQ(followed.size(), 1);
+    EXPECT_EQ(followed.first().header("Authorization"), "Bearer tok");
+
+    const auto error = expectThrows<APIError>(
+        [&] { Wait::result(api.get<AccountResponse>(u"/api/away"_s, u"tok"_s)); });
+    EXPECT_EQ(error.status(), 302);
+    Wait::drain();
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
 }
 
 TEST_F(APIClientTest, ErrorReplyBecomesBadResponse)

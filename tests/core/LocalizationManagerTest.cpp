@@ -96,6 +96,7 @@ TEST(LocalizationManagerDetection, TheFirstEntryWhoseFirstTwoLettersNameALanguag
         {languages({"ja_JP"}), AppLanguage::ja},
         {languages({"r", "", "x-klingon", "ru"}), AppLanguage::ru},
         {languages({"en-GB", "es"}), AppLanguage::en},
+        {languages({"en\u0301", "it"}), AppLanguage::it},
         {languages({}), AppLanguage::en},
     };
     for (const Case &c : cases) {

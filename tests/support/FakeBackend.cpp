@@ -34,8 +34,13 @@ QString methodName(QHttpServerRequest::Method method)
 
 void answer(QHttpServerResponder &responder, const FakeReply &reply)
 {
-    responder.write(reply.body, reply.contentType.constData(),
-                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
+    if (reply.location.isEmpty()) {
+        responder.write(reply.body, reply.contentType.constData(), status);
+        return;
+    }
+    responder.write(reply.body, {{"Content-Type", reply.contentType}, {"Location", reply.location}},
+                    status);
 }
 
 } // namespace
@@ -47,18 +52,28 @@ QJsonObject RecordedRequest::json() const
 
 FakeReply FakeReply::json(const QJsonObject &object, int status)
 {
-    return {status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json",
-            false};
+    return raw(status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json");
 }
 
 FakeReply FakeReply::raw(int status, QByteArray body, QByteArray contentType)
 {
-    return {status, std::move(body), std::move(contentType), false};
+    FakeReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.contentType = std::move(contentType);
+    return reply;
 }
 
 FakeReply FakeReply::error(int status, const QString &message)
 {
     return json(QJsonObject{{QStringLiteral("error"), message}}, status);
+}
+
+FakeReply FakeReply::redirect(const QUrl &location, int status)
+{
+    FakeReply reply = raw(status, "moved", "text/plain");
+    reply.location = location.toEncoded();
+    return reply;
 }
 
 FakeReply FakeReply::held() const

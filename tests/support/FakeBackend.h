@@ -32,10 +32,12 @@ struct FakeReply {
     QByteArray body;
     QByteArray contentType = "application/json";
     bool hold = false;
+    QByteArray location; // sent as "Location" when not empty
 
     static FakeReply json(const QJsonObject &object, int status = 200);
     static FakeReply raw(int status, QByteArray body, QByteArray contentType = "text/html");
     static FakeReply error(int status, const QString &message);
+    static FakeReply redirect(const QUrl &location, int status = 302);
     FakeReply held() const;
 };
 
