@@ -46,8 +46,7 @@ class AppModel final : public QObject {
     Q_PROPERTY(bool isSwitching READ isSwitching NOTIFY isSwitchingChanged)
     Q_PROPERTY(ConnectPhase connectPhase READ connectPhase NOTIFY connectPhaseChanged)
     Q_PROPERTY(bool showVPNPrime READ showVPNPrime WRITE setShowVPNPrime NOTIFY showVPNPrimeChanged)
-    Q_PROPERTY(
-        qint64 displayLimit READ displayLimit WRITE setDisplayLimit NOTIFY displayLimitChanged)
+    Q_PROPERTY(qint64 displayLimit READ displayLimit NOTIFY displayLimitChanged)
     Q_PROPERTY(
         bool hasEnteredApp READ hasEnteredApp WRITE setHasEnteredApp NOTIFY hasEnteredAppChanged)
     Q_PROPERTY(VPNManager::Status displayStatus READ displayStatus NOTIFY displayStatusChanged)
