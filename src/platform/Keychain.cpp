@@ -47,7 +47,7 @@ void Keychain::setShared(Keychain *keychain)
     sharedOverride = keychain;
 }
 
-SecretServiceKeychain::SecretServiceKeychain(QString schemaName)
+SecretServiceKeychain::SecretServiceKeychain(const QString &schemaName)
     : m_schemaName(schemaName.toUtf8())
 {
 }
@@ -72,8 +72,8 @@ bool SecretServiceKeychain::add(const Query &query, const QByteArray &data)
         secret_value_new(data.constData(), data.size(), "application/octet-stream"),
         &secret_value_unref);
     const QByteArray label = (query.service + QLatin1Char('/') + query.account).toUtf8();
-    secret_password_store_binary_sync(&schema.schema, SECRET_COLLECTION_DEFAULT,
-                                      label.constData(), value.get(), nullptr, &error, "service",
+    secret_password_store_binary_sync(&schema.schema, SECRET_COLLECTION_DEFAULT, label.constData(),
+                                      value.get(), nullptr, &error, "service",
                                       query.service.toUtf8().constData(), "account",
                                       query.account.toUtf8().constData(), nullptr);
     return succeeded(error);
@@ -84,8 +84,8 @@ std::optional<QByteArray> SecretServiceKeychain::copyMatching(const Query &query
     const Schema schema(m_schemaName);
     GError *error = nullptr;
     SecretValue *value = secret_password_lookup_binary_sync(
-        &schema.schema, nullptr, &error, "service", query.service.toUtf8().constData(),
-        "account", query.account.toUtf8().constData(), nullptr);
+        &schema.schema, nullptr, &error, "service", query.service.toUtf8().constData(), "account",
+        query.account.toUtf8().constData(), nullptr);
     if (!succeeded(error) || !value)
         return std::nullopt;
     gsize length = 0;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // The system keychain: generic-password items found by service and account.
@@ -30,7 +29,8 @@ public:
 // which the desktop unlocks at login.
 class SecretServiceKeychain final : public Keychain {
 public:
-    explicit SecretServiceKeychain(QString schemaName = QStringLiteral("com.qz.halvex.Keychain"));
+    explicit SecretServiceKeychain(
+        const QString &schemaName = QStringLiteral("com.qz.halvex.Keychain"));
 
     bool deleteItems(const Query &query) override;
     bool add(const Query &query, const QByteArray &data) override;
