@@ -221,9 +221,7 @@ QString AuthManager::userMessage(const std::exception &error)
         if (api->kind() == APIError::Kind::badResponse && !api->message().isEmpty())
             return api->message();
     }
-    if (const auto *known = dynamic_cast<const Error *>(&error))
-        return known->localizedDescription();
-    return QString::fromUtf8(error.what());
+    return localizedDescription(error);
 }
 
 // Google and Apple

@@ -15,13 +15,6 @@ const QString activeNodeAddressKey = QStringLiteral("activeNodeAddress");
 const QString vpnPrimeShownKey = QStringLiteral("vpnPrimeShown");
 constexpr qint64 firstPageOfGroups = 10;
 
-QString describe(const std::exception &error)
-{
-    if (const auto *known = dynamic_cast<const Error *>(&error))
-        return known->localizedDescription();
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 AppModel::AppModel(Services services, QObject *parent)
@@ -244,7 +237,7 @@ QCoro::Task<void> AppModel::loadNodes(bool force)
     } catch (const std::exception &error) {
         if (!self)
             co_return;
-        setLoadError(describe(error));
+        setLoadError(localizedDescription(error));
     }
     setIsLoadingNodes(false);
 }

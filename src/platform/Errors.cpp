@@ -6,6 +6,13 @@ Error::Error(QString description)
 {
 }
 
+QString localizedDescription(const std::exception &error)
+{
+    if (const auto *known = dynamic_cast<const Error *>(&error))
+        return known->localizedDescription();
+    return QString::fromUtf8(error.what());
+}
+
 URLError::URLError(Code code)
     : Error(describe(code))
     , m_code(code)

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QString>
-
 #include <exception>
 
 // Base of every error the program throws: a user-readable description, like the platform
@@ -19,6 +18,9 @@ private:
     QString m_description;
     QByteArray m_utf8;
 };
+
+// The user text of any error: our own errors' descriptions, else the exception's message.
+QString localizedDescription(const std::exception &error);
 
 // A transport failure, known by the codes the connect flow tells apart.
 class URLError : public Error {

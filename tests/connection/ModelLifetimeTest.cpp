@@ -18,6 +18,16 @@ std::function<bool()> ended(const TaskHandle &task)
     return [task] { return task.isFinished(); };
 }
 
+// A connect attempt whose backend request is still unanswered.
+std::function<bool()> connectRequestInFlight(ModelTest &t)
+{
+    t.loadStandardNodes();
+    t.backend.script("POST", "/api/connect", Wire::connected("s1", "alpha").held());
+    t.model().selectNode(t.listed("alpha"));
+    EXPECT_TRUE(t.eventually([&] { return t.backend.heldCount() == 1; }));
+    return ended(t.model().connectTask());
+}
+
 } // namespace
 
 struct WaitCase {
@@ -80,26 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
             },
             [](ModelTest &t) { t.heldActivator.finish(SystemExtensionRequest::Result::completed); },
             1},
-        WaitCase{"backend_request_succeeds",
-                 [](ModelTest &t) {
-                     t.loadStandardNodes();
-                     t.backend.script("POST", "/api/connect",
-                                      Wire::connected("s1", "alpha").held());
-                     t.model().selectNode(t.listed("alpha"));
-                     EXPECT_TRUE(t.eventually([&] { return t.backend.heldCount() == 1; }));
-                     return ended(t.model().connectTask());
-                 },
+        WaitCase{"backend_request_succeeds", connectRequestInFlight,
                  [](ModelTest &t) { t.backend.releaseHeld(); }, 1},
         // A transient failure must not start the retry delay of a model that is gone.
-        WaitCase{"backend_request_fails_transiently",
-                 [](ModelTest &t) {
-                     t.loadStandardNodes();
-                     t.backend.script("POST", "/api/connect",
-                                      Wire::connected("s1", "alpha").held());
-                     t.model().selectNode(t.listed("alpha"));
-                     EXPECT_TRUE(t.eventually([&] { return t.backend.heldCount() == 1; }));
-                     return ended(t.model().connectTask());
-                 },
+        WaitCase{"backend_request_fails_transiently", connectRequestInFlight,
                  [](ModelTest &t) { t.backend.stop(); }, 1},
         WaitCase{"retry_delay",
                  [](ModelTest &t) {
