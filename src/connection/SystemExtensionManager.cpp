@@ -1,6 +1,7 @@
 #include "SystemExtensionManager.h"
 
 #include "platform/ApplicationsFolder.h"
+#include "platform/Published.h"
 
 namespace {
 
@@ -122,8 +123,6 @@ void SystemExtensionManager::later(std::function<void()> step)
 
 void SystemExtensionManager::setAwaitingApproval(bool awaiting)
 {
-    if (m_isAwaitingApproval == awaiting)
-        return;
-    m_isAwaitingApproval = awaiting;
-    emit isAwaitingApprovalChanged();
+    assignPublished(this, m_isAwaitingApproval, awaiting,
+                    &SystemExtensionManager::isAwaitingApprovalChanged);
 }
