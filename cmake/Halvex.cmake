@@ -27,3 +27,16 @@ function(halvex_add_test folder)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 120)
 endfunction()
+
+# The QML module of a src/ folder: every .qml file directly in the folder; the module loads
+# from qrc:/Halvex/<Name>/ and links into applications through its static plugin.
+function(halvex_add_qml_module target uri)
+    cmake_parse_arguments(ARG "" "" "RESOURCES" ${ARGN})
+    file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
+    qt_add_qml_module(${target}
+        URI ${uri}
+        VERSION 1.0
+        QML_FILES ${qml_files}
+        RESOURCES ${ARG_RESOURCES})
+endfunction()

@@ -1,0 +1,8 @@
+#include "ShellModules.h"
+
+#include <QCoroQml>
+
+void registerShellModules()
+{
+    QCoro::Qml::registerTypes();
+}

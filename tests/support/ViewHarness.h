@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QVariantMap>
+#include <memory>
+
+// Collects every warning and critical message printed while it lives: a QML warning in a view
+// test is a failure.
+class MessageCollector {
+public:
+    MessageCollector();
+    ~MessageCollector();
+    MessageCollector(const MessageCollector &) = delete;
+    MessageCollector &operator=(const MessageCollector &) = delete;
+
+    QStringList warnings() const;
+    void clear();
+};
+
+// Loads one QML component into an offscreen window so a test can find items by objectName,
+// click them and save what the window shows.
+class ViewHarness {
+public:
+    explicit ViewHarness(QQmlEngine &engine);
+    ~ViewHarness();
+
+    // The component's root item, or null when it did not load (the errors are warnings).
+    QQuickItem *load(const QUrl &url, const QVariantMap &properties = {},
+                     QSize size = QSize(1040, 660));
+    // A component whose root is itself a Window.
+    QQuickWindow *loadWindow(const QUrl &url, const QVariantMap &properties = {});
+
+    // Draws every view of the engine in the dark (or light) appearance.
+    void setDark(bool dark);
+
+    QQuickWindow *window() const { return m_window; }
+    QQuickItem *root() const { return m_root; }
+
+    template<typename T = QQuickItem> T *find(const QString &objectName) const
+    {
+        QObject *top = m_root ? static_cast<QObject *>(m_root) : m_window.data();
+        return top ? top->findChild<T *>(objectName) : nullptr;
+    }
+
+    // Clicks the centre of an item; false when the item is not visible and enabled.
+    bool click(QQuickItem *item) const;
+    bool click(const QString &objectName) const { return click(find(objectName)); }
+    // Lets the window render a frame and saves it as PNG.
+    bool save(const QString &path) const;
+    // Renders one frame.
+    void render() const;
+
+private:
+    QQmlEngine &m_engine;
+    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+    QPointer<QQuickItem> m_root;
+    std::unique_ptr<QObject> m_rootObject;
+};
