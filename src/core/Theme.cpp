@@ -1,5 +1,7 @@
 #include "Theme.h"
 
+#include <QHash>
+
 namespace {
 
 struct Rgba {
@@ -115,6 +117,29 @@ QString Theme::fontName(Weight weight)
 QString Theme::fontName(int weight) const
 {
     return fontName(static_cast<Weight>(weight));
+}
+
+QFont Theme::font(Weight weight, qreal pixelSize)
+{
+    // The font database lists every face under "Public Sans"; the weight picks the face.
+    static const QHash<QString, QFont::Weight> faceWeights{
+        {QStringLiteral("PublicSans-Light"), QFont::Light},
+        {QStringLiteral("PublicSans-Regular"), QFont::Normal},
+        {QStringLiteral("PublicSans-Medium"), QFont::Medium},
+        {QStringLiteral("PublicSans-SemiBold"), QFont::DemiBold},
+        {QStringLiteral("PublicSans-Bold"), QFont::Bold},
+        {QStringLiteral("PublicSans-ExtraBold"), QFont::ExtraBold},
+        {QStringLiteral("PublicSans-Black"), QFont::Black},
+    };
+    QFont font(QStringLiteral("Public Sans"));
+    font.setWeight(faceWeights.value(fontName(weight), QFont::Normal));
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    return font;
+}
+
+QFont Theme::font(int weight, qreal pixelSize) const
+{
+    return font(static_cast<Weight>(weight), pixelSize);
 }
 
 void Theme::setDark(bool dark)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -77,6 +78,10 @@ public:
     static QString fontName(Weight weight);
     // QML's Font.weight values.
     Q_INVOKABLE QString fontName(int weight) const;
+    // The registered face of a weight at a pixel size, as a view sets it: `font:
+    // Theme.font(Font.Bold, 17)`.
+    static QFont font(Weight weight, qreal pixelSize);
+    Q_INVOKABLE QFont font(int weight, qreal pixelSize) const;
 
     bool dark() const { return m_dark; }
     void setDark(bool dark);

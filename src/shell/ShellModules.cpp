@@ -1,8 +1,27 @@
 #include "ShellModules.h"
 
+#include "core/SymbolIcons.h"
+
 #include <QCoroQml>
+#include <QFontDatabase>
+#include <QString>
 
 void registerShellModules()
 {
     QCoro::Qml::registerTypes();
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    SymbolIcons::install(engine);
+}
+
+void registerFonts()
+{
+    static const char *const faces[] = {
+        "PublicSans-Light", "PublicSans-Regular",   "PublicSans-Medium", "PublicSans-SemiBold",
+        "PublicSans-Bold",  "PublicSans-ExtraBold", "PublicSans-Black",
+    };
+    for (const char *face : faces)
+        QFontDatabase::addApplicationFont(QStringLiteral(":/halvex/fonts/%1.ttf").arg(face));
 }

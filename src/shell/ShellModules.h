@@ -1,4 +1,10 @@
 #pragma once
 
+class QQmlEngine;
+
 // Links the static QML modules of every layer into the program that calls it.
 void registerShellModules();
+// What every engine that shows the views needs: the symbol images.
+void prepareEngine(QQmlEngine &engine);
+// Registers the seven Public Sans faces for this process; a missing file is skipped.
+void registerFonts();

@@ -6,7 +6,11 @@
 
 class ShellView : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { registerShellModules(); }
+    void SetUp() override
+    {
+        registerShellModules();
+        prepareEngine(engine);
+    }
 
     MessageCollector messages;
     QQmlEngine engine;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QString>
+
+class QQmlEngine;
+
+// The system symbol names the views use, drawn from the bundled Lucide icons.
+namespace SymbolIcons {
+
+// The resource path of a symbol's SVG, or empty for a name the table does not hold.
+QString resourceFor(const QString &symbolName);
+// The SVG drawn in `tint` at `size` device pixels; null for an unknown name.
+QImage render(const QString &symbolName, const QColor &tint, QSize size);
+// Makes "image://symbol/<name>?<colour>" available to the engine's views.
+void install(QQmlEngine &engine);
+
+} // namespace SymbolIcons
+
+// Serves "image://symbol/<name>?<colour>": the SVG with its currentColor replaced by the tint,
+// rendered at the requested size, so no colour-overlay effect is needed.
+class SymbolImageProvider : public QQuickImageProvider {
+public:
+    SymbolImageProvider();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+};

@@ -1,0 +1,43 @@
+#include "core/SymbolIcons.h"
+#include "core/Theme.h"
+#include "shell/ShellModules.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+TEST(Fonts, EveryWeightResolvesToItsOwnPublicSansFace)
+{
+    registerFonts();
+    const struct {
+        Theme::Weight weight;
+        const char *style;
+    } cases[] = {
+        {Theme::Weight::light, "Light"},   {Theme::Weight::regular, "Regular"},
+        {Theme::Weight::medium, "Medium"}, {Theme::Weight::semibold, "SemiBold"},
+        {Theme::Weight::bold, "Bold"},     {Theme::Weight::heavy, "ExtraBold"},
+        {Theme::Weight::black, "Black"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.style);
+        const QFontInfo info(Theme::font(c.weight, 13));
+        EXPECT_TRUE(info.family().startsWith(QStringLiteral("Public Sans")));
+        EXPECT_EQ(info.pixelSize(), 13);
+        EXPECT_EQ(info.styleName().toStdString(), c.style);
+    }
+}
+
+TEST(SymbolIconsTable, EveryNamedSymbolRendersInItsTint)
+{
+    for (const char *name : {"power", "gearshape.fill", "chevron.right", "globe", "checkmark"}) {
+        SCOPED_TRACE(name);
+        const QImage image = SymbolIcons::render(QString::fromLatin1(name), Qt::red, QSize(32, 32));
+        ASSERT_FALSE(image.isNull());
+        bool tinted = false;
+        for (int y = 0; y < image.height() && !tinted; ++y)
+            for (int x = 0; x < image.width() && !tinted; ++x)
+                tinted = image.pixelColor(x, y).alpha() > 200 &&
+                         image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 60;
+        EXPECT_TRUE(tinted);
+    }
+    EXPECT_TRUE(SymbolIcons::render(QStringLiteral("no.such.symbol"), Qt::red, {16, 16}).isNull());
+}
