@@ -4,7 +4,6 @@
 #include "core/APIClient.h"
 #include "platform/Async.h"
 
-#include <QCoroSignal>
 #include <QDesktopServices>
 #include <QLoggingCategory>
 
@@ -88,7 +87,8 @@ QCoro::Task<GoogleSignInResult> GoogleSignInClient::signIn(QWindow *)
     });
     attempt->start();
     if (!attempt->isDone())
-        co_await qCoro(attempt.get(), &GoogleAuthorizationAttempt::done);
+        co_await Async::SignalOrCancel(attempt.get(), &GoogleAuthorizationAttempt::done,
+                                       CancellationToken());
     timeout.cancel();
     if (m_attempt == attempt)
         m_attempt.reset();

@@ -1,9 +1,9 @@
 #include "IdentityServiceClient.h"
 
 #include "core/APIClient.h"
+#include "platform/Async.h"
 #include "platform/Errors.h"
 
-#include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -116,8 +116,8 @@ QCoro::Task<QJsonObject> post(QNetworkAccessManager &network, QUrl url, QByteArr
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setTransferTimeout(requestTimeoutMs);
-    const std::unique_ptr<QNetworkReply> reply(network.post(request, body));
-    co_await reply.get();
+    const std::unique_ptr<QNetworkReply, Async::DeleteLater> reply(network.post(request, body));
+    co_await Async::ReplyFinished(reply.get(), CancellationToken());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0)
         throw URLError(URLError::codeFor(reply->error()));

@@ -1,8 +1,8 @@
 #include "APIClient.h"
 
 #include "LocalizationManager.h"
+#include "platform/Async.h"
 
-#include <QCoroNetworkReply>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -33,10 +33,6 @@ public:
         : Error(u"connect job unsupported"_s)
     {
     }
-};
-
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
 };
 
 bool isSuccess(int status)
@@ -196,14 +192,14 @@ QCoro::Task<APIClient::Reply> APIClient::perform(Request request, CancellationTo
     if (cancel.isCancelled())
         throw URLError(URLError::Code::cancelled);
 
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(request));
+    const std::unique_ptr<QNetworkReply, Async::DeleteLater> reply(start(request));
     QNetworkReply *const pending = reply.get();
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, pending, &QNetworkReply::abort);
     limit.start(transferLimit);
-    cancel.onCancel(pending, [pending] { pending->abort(); });
-    co_await pending;
+    co_await Async::ReplyFinished(pending, cancel);
+    limit.stop();
 
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

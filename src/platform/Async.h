@@ -4,10 +4,10 @@
 #include "Errors.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
-#include <QCoroTask>
-
 #include <coroutine>
 #include <memory>
 
@@ -29,8 +29,7 @@ struct yield {
 
 // Waits for one emission of `signal` or for the token's cancellation, whichever comes first;
 // throws CancellationError in the second case. The coroutine resumes on the event loop.
-template<typename Sender, typename Signal>
-class SignalOrCancel {
+template<typename Sender, typename Signal> class SignalOrCancel {
 public:
     SignalOrCancel(const Sender *sender, Signal signal, CancellationToken token)
         : m_sender(sender)
@@ -72,6 +71,62 @@ private:
     bool m_cancelled = false;
 };
 
+// Deletes an object on the event loop: a reply may still be inside its own signals.
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+// Waits until `reply` has finished; cancelling the token aborts a reply still running. The
+// coroutine resumes exactly once, on a later turn of the event loop: never inside the reply's
+// own signals, so a reply that reports finished twice (an abort after it finished) or a caller
+// that ends the coroutine at once cannot reach a frame that is gone.
+class ReplyFinished {
+public:
+    ReplyFinished(QNetworkReply *reply, CancellationToken token)
+        : m_reply(reply)
+        , m_token(std::move(token))
+        , m_context(std::make_shared<QObject>())
+    {
+    }
+
+    bool await_ready() const { return m_reply->isFinished(); }
+
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        m_handle = handle;
+        QObject::connect(m_reply, &QNetworkReply::finished, m_context.get(), [this] { finish(); });
+        m_token.onCancel(m_context.get(), [this] { abort(); });
+        if (m_token.isCancelled())
+            abort();
+    }
+
+    void await_resume() const noexcept {}
+
+private:
+    void abort()
+    {
+        if (!m_reply->isFinished())
+            m_reply->abort();
+        finish();
+    }
+
+    void finish()
+    {
+        if (m_isDone)
+            return;
+        m_isDone = true;
+        m_context->disconnect();
+        QObject::disconnect(m_reply, nullptr, m_context.get(), nullptr);
+        resumeLater(m_handle);
+    }
+
+    QNetworkReply *m_reply;
+    CancellationToken m_token;
+    std::shared_ptr<QObject> m_context;
+    std::coroutine_handle<> m_handle;
+    bool m_isDone = false;
+};
+
 } // namespace Async
 
 namespace detail {
@@ -95,8 +150,7 @@ public:
 
     // `body` is called with the task's cancellation token and returns QCoro::Task<void>.
     // Errors escaping the body end the task; a task has no result.
-    template<typename Body>
-    static TaskHandle start(Body body)
+    template<typename Body> static TaskHandle start(Body body)
     {
         TaskHandle handle;
         handle.d = std::make_shared<detail::TaskState>();

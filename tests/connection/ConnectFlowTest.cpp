@@ -411,3 +411,24 @@ TEST_F(Watchdog, EndsWhenTheTunnelReportsProgress)
     EXPECT_FALSE(model().hasConnectError());
     EXPECT_EQ(model().displayStatus(), Status::connected);
 }
+
+// Switching to another node while the first attempt's connect-job request is being finished
+// (404, so the client falls back to the one-request connect) must cancel it cleanly at every
+// turn of the event loop. The backend always hands out "bravo", so neither pick is the active
+// node (picking that one again would disconnect).
+TEST_F(ConnectFlow, SwitchingAtAnyTurnOfAFinishingConnectRequestIsSafe)
+{
+    backend.script("POST", "/api/connect/async", FakeReply::error(404, "not found"));
+    backend.script("POST", "/api/connect", Wire::connected("s1", "bravo"));
+    AppModel &m = model();
+    for (int turns = 0; turns < 40; ++turns) {
+        SCOPED_TRACE(turns);
+        const int starts = tunnel().startCount;
+        m.selectNode(listed("alpha"));
+        for (int i = 0; i < turns; ++i)
+            QCoreApplication::processEvents();
+        m.selectNode(listed("charlie"));
+        ASSERT_TRUE(eventually([&] { return tunnel().startCount == starts + 1; }));
+        EXPECT_EQ(m.sessionId(), "s1");
+    }
+}

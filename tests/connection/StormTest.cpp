@@ -1,0 +1,190 @@
+// Random user actions, backend behaviour and network changes through the model, replayed from
+// fixed seeds: whatever the order, the model must end idle and consistent.
+#include "ModelFixture.h"
+
+#include <QMap>
+#include <random>
+
+using namespace std::chrono_literals;
+using Status = VPNManager::Status;
+
+namespace {
+
+enum class Backend { connected, viaJob, busy, missing, held, slow };
+
+class Storm : public ModelTest, public testing::WithParamInterface<unsigned> {
+public:
+    void SetUp() override
+    {
+        givenSavedConfiguration();
+        loadStandardNodes();
+        backend.script("POST", "/api/disconnect", FakeReply::raw(204, {}));
+    }
+
+    void act()
+    {
+        switch (pick(12)) {
+        case 0:
+        case 1:
+        case 2:
+            model().selectNode(listed(nodeNames[pick(3)]));
+            break;
+        case 3:
+            model().toggleConnection();
+            break;
+        case 4:
+            model().resetForSignOut();
+            break;
+        case 5:
+            pathMonitor.push(pick(2) == 0);
+            break;
+        case 6:
+            scriptConnect(static_cast<Backend>(pick(6)));
+            break;
+        case 7:
+            backend.releaseHeld();
+            break;
+        case 8:
+            toggleBackend();
+            break;
+        case 9:
+            clock.advance(std::chrono::milliseconds(pick(45'000)));
+            break;
+        default:
+            tunnelReacts();
+            break;
+        }
+        for (unsigned turns = pick(6); turns > 0; --turns)
+            QCoreApplication::processEvents();
+    }
+
+    // Lets every outstanding request, wait and tunnel change come to its end.
+    void settle()
+    {
+        if (!backendUp) {
+            backend.restart();
+            backendUp = true;
+        }
+        for (int round = 0; round < 60 && !isIdle(); ++round) {
+            backend.releaseHeld();
+            tunnelReacts();
+            clock.advance(5s);
+            Wait::until([] { return false; }, 20);
+        }
+        tunnelReacts();
+        Wait::drain();
+    }
+
+    bool isIdle()
+    {
+        const auto done = [](const TaskHandle &task) { return !task || task.isFinished(); };
+        return done(model().connectTask()) && done(model().healingTask()) &&
+               backend.heldCount() == 0 && !model().isInitiating();
+    }
+
+    // Each session the backend opened is ended at most once.
+    void expectSessionsEndedAtMostOnce()
+    {
+        QMap<QString, int> ends;
+        for (const RecordedRequest &request : backend.requestsTo("POST", "/api/disconnect"))
+            ++ends[request.json()["sessionId"].toString()];
+        for (auto it = ends.cbegin(); it != ends.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+    }
+
+private:
+    unsigned pick(unsigned bound) { return static_cast<unsigned>(random() % bound); }
+
+    void scriptConnect(Backend behaviour)
+    {
+        const QString session = QStringLiteral("s%1").arg(++sessions);
+        const QString node = nodeNames[pick(3)];
+        const FakeReply ok = Wire::connected(session, node);
+        const FakeReply notFound = FakeReply::error(404, QStringLiteral("not found"));
+        switch (behaviour) {
+        case Backend::connected:
+            backend.script("POST", "/api/connect/async", notFound);
+            backend.script("POST", "/api/connect", ok);
+            break;
+        case Backend::viaJob: {
+            const QString job = QStringLiteral("job-%1").arg(sessions);
+            QJsonObject done = Wire::session(session, node);
+            done["status"] = QStringLiteral("done");
+            backend.script("POST", "/api/connect/async", FakeReply::json({{"jobId", job}}));
+            backend.script("GET", "/api/connect/status/" + job, FakeReply::json(done));
+            break;
+        }
+        case Backend::busy:
+            backend.script("POST", "/api/connect/async", notFound);
+            backend.script("POST", "/api/connect", FakeReply::error(503, QStringLiteral("busy")));
+            break;
+        case Backend::missing:
+            backend.script("POST", "/api/connect/async", notFound);
+            backend.script("POST", "/api/connect", notFound);
+            break;
+        case Backend::held:
+        case Backend::slow:
+            backend.script("POST", "/api/connect/async", notFound.held());
+            backend.script("POST", "/api/connect", ok.held());
+            break;
+        }
+    }
+
+    void toggleBackend()
+    {
+        if (backendUp)
+            backend.stop();
+        else
+            backend.restart();
+        backendUp = !backendUp;
+    }
+
+    // The tunnel finishes whatever it was last asked to do.
+    void tunnelReacts()
+    {
+        FakeVPNConnection &connection = tunnel();
+        if (connection.startCount > seenStarts || connection.stopCount > seenStops) {
+            const bool startedLast =
+                connection.startCount > seenStarts &&
+                lastStartWasAfterStop(connection.startCount, connection.stopCount);
+            seenStarts = connection.startCount;
+            seenStops = connection.stopCount;
+            connection.push(startedLast ? VPNConnection::connected : VPNConnection::disconnected);
+        }
+    }
+
+    // Starts and stops alternate; more starts than stops since the last look means it runs.
+    bool lastStartWasAfterStop(int starts, int stops)
+    {
+        const bool running = (starts - stops) > (seenStarts - seenStops) ||
+                             (starts > seenStarts && stops == seenStops);
+        return running;
+    }
+
+    const QString nodeNames[3] = {QStringLiteral("alpha"), QStringLiteral("bravo"),
+                                  QStringLiteral("charlie")};
+    std::mt19937 random{GetParam()};
+    int sessions = 0;
+    int seenStarts = 0;
+    int seenStops = 0;
+    bool backendUp = true;
+};
+
+} // namespace
+
+TEST_P(Storm, EndsIdleAndConsistentAfterRandomActions)
+{
+    for (int step = 0; step < 300; ++step)
+        act();
+    settle();
+
+    ASSERT_TRUE(isIdle());
+    EXPECT_FALSE(model().isInitiating());
+    EXPECT_FALSE(model().isSwitching());
+    EXPECT_EQ(model().connectPhase(), AppModel::ConnectPhase::idle);
+    EXPECT_EQ(model().connectionStatus(), VPNManager::mapStatus(tunnel().status()));
+    EXPECT_EQ(model().displayStatus(), model().connectionStatus());
+    expectSessionsEndedAtMostOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Storm, testing::Values(1u, 7u, 42u, 2026u));
