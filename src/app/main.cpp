@@ -1,12 +1,40 @@
+#include "accounts/IdentityServiceClient.h"
+#include "platform/FileVPNPreferences.h"
+#include "platform/InteractivePermissionPrompt.h"
+#include "shell/NodixMacApp.h"
 #include "shell/ShellModules.h"
+#include "shell/SingleInstance.h"
 
 #include <QApplication>
-#include <QQmlApplicationEngine>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    registerShellModules();
-    QQmlApplicationEngine engine;
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvex VPN"));
+    QApplication::setOrganizationDomain(QStringLiteral("halvex.app"));
+    QApplication::setDesktopFileName(QStringLiteral("app.halvex.HalvexVPN"));
+    // The tray and the running connection stay when the window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    SingleInstance instance;
+    if (instance.forwardToRunning(arguments))
+        return 0;
+
+    registerFonts();
+    IdentityServiceClient::configureFromResources();
+
+    InteractivePermissionPrompt prompt;
+    NodixMacApp app(std::make_unique<FileVPNPreferences>(prompt), prompt);
+    QObject::connect(&instance, &SingleInstance::reopened, &app,
+                     [&app](const QStringList &forwarded) {
+                         for (const QUrl &url : NodixMacApp::urlArguments(forwarded))
+                             NodixMacApp::handleOpenURL(url);
+                         app.showMainWindow();
+                     });
+    if (!app.start())
+        return 1;
+    for (const QUrl &url : NodixMacApp::urlArguments(arguments))
+        NodixMacApp::handleOpenURL(url);
+    return QApplication::exec();
 }

@@ -1,0 +1,78 @@
+#include "DesktopAppearance.h"
+
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
+const QString colorSchemeKey = QStringLiteral("color-scheme");
+constexpr int portalTimeoutMs = 500;
+
+bool paletteIsDark()
+{
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+// Read answers a variant that may itself wrap the value in another variant.
+uint unwrap(QVariant value)
+{
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value.toUInt();
+}
+
+} // namespace
+
+DesktopAppearance::DesktopAppearance(QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+    , m_bus(std::move(bus))
+{
+    m_prefersDark = paletteIsDark();
+    if (!m_bus.isConnected())
+        return;
+    m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),
+                  this, SLOT(settingChanged(QString, QString, QDBusVariant)));
+    read();
+}
+
+bool DesktopAppearance::isDark(uint colorScheme, bool paletteIsDark)
+{
+    if (colorScheme == 1)
+        return true;
+    if (colorScheme == 2)
+        return false;
+    return paletteIsDark;
+}
+
+void DesktopAppearance::read()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
+                                                       QStringLiteral("Read"));
+    call << appearanceGroup << colorSchemeKey;
+    const QDBusMessage answer = m_bus.call(call, QDBus::Block, portalTimeoutMs);
+    if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty())
+        setPrefersDark(isDark(unwrap(answer.arguments().constFirst()), paletteIsDark()));
+}
+
+void DesktopAppearance::settingChanged(const QString &group, const QString &key,
+                                       const QDBusVariant &value)
+{
+    if (group == appearanceGroup && key == colorSchemeKey)
+        setPrefersDark(isDark(unwrap(value.variant()), paletteIsDark()));
+}
+
+void DesktopAppearance::setPrefersDark(bool dark)
+{
+    if (dark == m_prefersDark)
+        return;
+    m_prefersDark = dark;
+    emit prefersDarkChanged();
+}

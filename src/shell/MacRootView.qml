@@ -1,0 +1,52 @@
+import QtQuick
+import Halvex.Core
+import Halvex.Shell
+import Halvex.Accounts
+
+// Sign-in or the main content, cross-faded; wires the account manager each time it is shown.
+Item {
+    id: root
+
+    required property QtObject model
+    required property QtObject auth
+    required property Window host
+
+    objectName: "rootView"
+
+    RootViewController {
+        id: controller
+        model: root.model
+        auth: root.auth
+    }
+
+    Component.onCompleted: controller.startUp()
+
+    Loader {
+        id: mainContent
+        objectName: "mainContent"
+        anchors.fill: parent
+        active: controller.showMain || opacity > 0
+        opacity: controller.showMain ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
+        sourceComponent: MacContentView {
+            model: root.model
+            auth: root.auth
+            host: root.host
+        }
+    }
+
+    Loader {
+        id: signIn
+        objectName: "signInContent"
+        anchors.fill: parent
+        active: !controller.showMain || opacity > 0
+        opacity: controller.showMain ? 0 : 1
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
+        sourceComponent: LoginView {
+            auth: root.auth
+            model: root.model
+        }
+    }
+}

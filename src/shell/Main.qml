@@ -1,0 +1,31 @@
+import QtQuick
+import QtQml
+import Halvex.Core
+
+// The program's scenes: the main window (and later the tray panel), sharing the model objects.
+QtObject {
+    id: app
+
+    required property QtObject model
+    required property QtObject auth
+    required property QtObject appearance
+    required property QtObject permissionPrompt
+
+    property MainWindow mainWindow: MainWindow {
+        model: app.model
+        auth: app.auth
+        permissionPrompt: app.permissionPrompt
+    }
+
+    property Binding themeFollowsAppearance: Binding {
+        target: Theme
+        property: "dark"
+        value: app.appearance.dark
+    }
+
+    function showMainWindow() {
+        mainWindow.show()
+        mainWindow.raise()
+        mainWindow.requestActivate()
+    }
+}

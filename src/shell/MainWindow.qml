@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Window
+import Halvex.Core
+
+// The main window "main". Its content is built while it is shown and rebuilt on a change of
+// interface language; the model objects outlive both.
+Window {
+    id: window
+
+    required property QtObject model
+    required property QtObject auth
+    required property QtObject permissionPrompt
+
+    objectName: "mainWindow"
+    title: "Halvex VPN"
+    width: 1040
+    height: 660
+    minimumWidth: 880
+    minimumHeight: 560
+    color: Theme.backdropBottom
+
+    Loader {
+        id: content
+        objectName: "languageKeyedContent"
+        anchors.fill: parent
+        active: window.visible
+        sourceComponent: MacRootView {
+            model: window.model
+            auth: window.auth
+            host: window
+        }
+    }
+
+    Connections {
+        target: LocalizationManager
+        function onLanguageChanged() {
+            content.active = false
+            content.active = Qt.binding(function() { return window.visible })
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+0"
+        context: Qt.ApplicationShortcut
+        onActivated: {
+            window.show()
+            window.raise()
+            window.requestActivate()
+        }
+    }
+
+    PermissionDialog {
+        prompt: window.permissionPrompt
+        transientParent: window
+    }
+}

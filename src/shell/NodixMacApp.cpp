@@ -1,0 +1,64 @@
+#include "NodixMacApp.h"
+
+#include "ShellModules.h"
+#include "accounts/GoogleSignInClient.h"
+#include "connection/SystemExtensionManager.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "platform/VPNPreferences.h"
+
+#include <QQmlContext>
+
+NodixMacApp::NodixMacApp(std::unique_ptr<VPNPreferences> vpnPreferences,
+                         InteractivePermissionPrompt &prompt, QObject *parent)
+    : QObject(parent)
+    , m_vpnPreferences(std::move(vpnPreferences))
+    , m_prompt(prompt)
+{
+    m_model = std::make_unique<AppModel>(
+        AppModel::Services{UserDefaults::standard(), *m_vpnPreferences,
+                           SystemExtensionManager::shared(), m_pathMonitor, Clock::system()});
+    m_auth = std::make_unique<AuthManager>();
+    m_appearance = std::make_unique<WindowAppearance>(*m_model->settings(), m_desktopAppearance);
+}
+
+NodixMacApp::~NodixMacApp() = default;
+
+bool NodixMacApp::start()
+{
+    registerShellModules();
+    prepareEngine(m_engine);
+    m_engine.setInitialProperties(
+        {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
+         {QStringLiteral("auth"), QVariant::fromValue(m_auth.get())},
+         {QStringLiteral("appearance"), QVariant::fromValue(m_appearance.get())},
+         {QStringLiteral("permissionPrompt"),
+          QVariant::fromValue(static_cast<QObject *>(&m_prompt))}});
+    m_engine.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/Main.qml")));
+    if (m_engine.rootObjects().isEmpty())
+        return false;
+    showMainWindow();
+    return true;
+}
+
+void NodixMacApp::showMainWindow()
+{
+    if (!m_engine.rootObjects().isEmpty())
+        QMetaObject::invokeMethod(m_engine.rootObjects().constFirst(), "showMainWindow");
+}
+
+void NodixMacApp::handleOpenURL(const QUrl &url)
+{
+    GoogleSignInClient::shared().handle(url);
+}
+
+QList<QUrl> NodixMacApp::urlArguments(const QStringList &arguments)
+{
+    QList<QUrl> urls;
+    for (const QString &argument : arguments) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (url.isValid() && !url.scheme().isEmpty() && !url.isLocalFile())
+            urls.append(url);
+    }
+    return urls;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DesktopAppearance.h"
+#include "SingleInstance.h"
+#include "WindowAppearance.h"
+#include "accounts/AuthManager.h"
+#include "connection/AppModel.h"
+#include "platform/InteractivePermissionPrompt.h"
+#include "platform/NetworkPathMonitor.h"
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <memory>
+
+class VPNPreferences;
+
+// The application: the long-lived model objects, the main window and the single running
+// instance. Closing the window leaves all of them in place.
+class NodixMacApp : public QObject {
+    Q_OBJECT
+public:
+    // `vpnPreferences` is the system's VPN configuration service (or the stand-in).
+    explicit NodixMacApp(std::unique_ptr<VPNPreferences> vpnPreferences,
+                         InteractivePermissionPrompt &prompt, QObject *parent = nullptr);
+    ~NodixMacApp() override;
+
+    // False when the window could not be built.
+    bool start();
+    void showMainWindow();
+    // Every URL opened into the application goes to the Google sign-in client.
+    static void handleOpenURL(const QUrl &url);
+    // The arguments of a launch that are URLs.
+    static QList<QUrl> urlArguments(const QStringList &arguments);
+
+    AppModel &model() { return *m_model; }
+    AuthManager &auth() { return *m_auth; }
+    QQmlApplicationEngine &engine() { return m_engine; }
+
+private:
+    std::unique_ptr<VPNPreferences> m_vpnPreferences;
+    InteractivePermissionPrompt &m_prompt;
+    SystemNetworkPathMonitor m_pathMonitor;
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<AuthManager> m_auth;
+    DesktopAppearance m_desktopAppearance;
+    std::unique_ptr<WindowAppearance> m_appearance;
+    QQmlApplicationEngine m_engine;
+};

@@ -1,0 +1,61 @@
+#include "RootViewController.h"
+
+void RootViewController::setModel(AppModel *model)
+{
+    if (model == m_model)
+        return;
+    m_model = model;
+    rewire();
+}
+
+void RootViewController::setAuth(AuthManager *auth)
+{
+    if (auth == m_auth)
+        return;
+    m_auth = auth;
+    rewire();
+}
+
+bool RootViewController::showMain() const
+{
+    return m_auth && m_model && showMain(m_auth->isAuthenticated(), m_model->hasEnteredApp());
+}
+
+bool RootViewController::showMain(bool isAuthenticated, bool hasEnteredApp)
+{
+    return isAuthenticated || hasEnteredApp;
+}
+
+void RootViewController::startUp()
+{
+    if (m_services)
+        m_services->startUp();
+}
+
+void RootViewController::rewire()
+{
+    disconnect(m_authenticated);
+    disconnect(m_entered);
+    m_services.reset();
+    if (m_model && m_auth) {
+        // The hook holds the model weakly: a sign-out after it is gone changes nothing.
+        m_services.emplace(*m_auth, [model = m_model] {
+            if (model)
+                model->resetForSignOut();
+        });
+        m_authenticated = connect(m_auth, &AuthManager::isAuthenticatedChanged, this,
+                                  &RootViewController::onAuthenticatedChange);
+        m_entered = connect(m_model, &AppModel::hasEnteredAppChanged, this,
+                            &RootViewController::showMainChanged);
+    }
+    emit servicesChanged();
+    emit showMainChanged();
+}
+
+void RootViewController::onAuthenticatedChange()
+{
+    // Signing out clears the model's flag through the hook; only a sign-in stores it.
+    if (m_auth->isAuthenticated())
+        m_model->setHasEnteredApp(true);
+    emit showMainChanged();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QStringList>
+
+// One running program per user: a second launch hands its arguments to the first and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QString name = defaultName(), QObject *parent = nullptr);
+
+    // True when another instance took `arguments`; otherwise this one starts listening.
+    bool forwardToRunning(const QStringList &arguments);
+
+    static QString defaultName();
+
+signals:
+    // Another launch of the program, with the URL arguments it was given.
+    void reopened(const QStringList &arguments);
+
+private:
+    void readFrom(QLocalSocket *socket);
+
+    QString m_name;
+    QLocalServer m_server;
+};
