@@ -49,6 +49,11 @@ void AppModel::setShowVPNPrime(bool show)
     assignPublished(this, m_showVPNPrime, show, &AppModel::showVPNPrimeChanged);
 }
 
+void AppModel::resetDisplayLimit()
+{
+    setDisplayLimit(firstPageOfGroups);
+}
+
 void AppModel::setDisplayLimit(qint64 limit)
 {
     assignPublished(this, m_displayLimit, limit, &AppModel::displayLimitChanged);

@@ -117,6 +117,8 @@ public:
     Q_INVOKABLE bool groupContainsActiveNode(const QString &groupId) const;
     void loadMoreIfNeeded(const NodeGroup &group);
     Q_INVOKABLE void loadMoreIfNeeded(const QString &groupId);
+    // Back to the first page of groups: the main window does this when the protocol changes.
+    Q_INVOKABLE void resetDisplayLimit();
 
     // Start-up work of the main window: tunnel status, wallet, nodes.
     QCoro::Task<void> bootstrap();

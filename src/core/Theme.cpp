@@ -119,7 +119,7 @@ QString Theme::fontName(int weight) const
     return fontName(static_cast<Weight>(weight));
 }
 
-QFont Theme::font(Weight weight, qreal pixelSize)
+QFont Theme::font(Weight weight, qreal pixelSize, qreal tracking)
 {
     // The font database lists every face under "Public Sans"; the weight picks the face.
     static const QHash<QString, QFont::Weight> faceWeights{
@@ -134,12 +134,14 @@ QFont Theme::font(Weight weight, qreal pixelSize)
     QFont font(QStringLiteral("Public Sans"));
     font.setWeight(faceWeights.value(fontName(weight), QFont::Normal));
     font.setPixelSize(qMax(1, qRound(pixelSize)));
+    if (tracking != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return font;
 }
 
-QFont Theme::font(int weight, qreal pixelSize) const
+QFont Theme::font(int weight, qreal pixelSize, qreal tracking) const
 {
-    return font(static_cast<Weight>(weight), pixelSize);
+    return font(static_cast<Weight>(weight), pixelSize, tracking);
 }
 
 void Theme::setDark(bool dark)

@@ -80,8 +80,9 @@ public:
     Q_INVOKABLE QString fontName(int weight) const;
     // The registered face of a weight at a pixel size, as a view sets it: `font:
     // Theme.font(Font.Bold, 17)`.
-    static QFont font(Weight weight, qreal pixelSize);
-    Q_INVOKABLE QFont font(int weight, qreal pixelSize) const;
+    // `tracking` is the letter spacing in pixels.
+    static QFont font(Weight weight, qreal pixelSize, qreal tracking = 0);
+    Q_INVOKABLE QFont font(int weight, qreal pixelSize, qreal tracking = 0) const;
 
     bool dark() const { return m_dark; }
     void setDark(bool dark);

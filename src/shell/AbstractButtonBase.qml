@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A plain button without a bezel: reachable with Tab, worked with Space and Enter, and
+// dimmed a little while pressed.
+AbstractButton {
+    id: button
+
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    padding: 0
+    opacity: pressed ? 0.7 : 1
+    Accessible.role: Accessible.Button
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+}
