@@ -172,7 +172,7 @@ TEST_F(FileVPNPreferencesTest, StartedTunnelReportsConnectingThenConnectedAndSto
     ASSERT_EQ(&loaded->connection(), &manager->connection());
     StatusRecorder recorder(loaded->connection());
 
-    loaded->connection().startTunnel();
+    QCoro::Task<void> start = loaded->connection().startTunnel();
     EXPECT_EQ(loaded->connection().status(), VPNConnection::disconnected);
     ASSERT_TRUE(Wait::until([&] { return recorder.statuses.size() == 2; }));
     EXPECT_EQ(recorder.statuses, (QList<int>{VPNConnection::connecting, VPNConnection::connected}));
@@ -198,13 +198,13 @@ TEST_F(FileVPNPreferencesTest, TunnelStartsFromTheSavedConfigurationNotFromMemor
     StatusRecorder recorder(manager->connection());
 
     // Not saved yet: the valid saved one starts.
-    manager->connection().startTunnel();
+    Wait::result(manager->connection().startTunnel());
     ASSERT_TRUE(Wait::until([&] { return recorder.statuses.size() == 2; }));
     manager->connection().stopTunnel();
     ASSERT_TRUE(Wait::until([&] { return recorder.statuses.size() == 4; }));
 
     Wait::result(preferences.save(manager));
-    EXPECT_THROW(manager->connection().startTunnel(), DecodingError);
+    EXPECT_THROW(Wait::result(manager->connection().startTunnel()), DecodingError);
     Wait::drain();
     EXPECT_EQ(recorder.statuses.size(), 4);
     EXPECT_EQ(manager->connection().status(), VPNConnection::disconnected);
@@ -216,7 +216,7 @@ TEST(TunnelProviderManager, NewConfigurationIsInvalidAndCannotStart)
     EXPECT_TRUE(manager.identifier().isNull());
     EXPECT_EQ(manager.connection().status(), VPNConnection::invalid);
     try {
-        manager.connection().startTunnel();
+        Wait::result(manager.connection().startTunnel());
         FAIL() << "an unsaved configuration started";
     } catch (const DomainError &error) {
         EXPECT_EQ(error.domain(), VPNError::domain);
