@@ -3,11 +3,11 @@
 #include "platform/PacketTunnel.h"
 #include "platform/VPNError.h"
 #include "support/FakeVPNPreferences.h"
+#include "support/StatusRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -48,21 +48,6 @@ mode_t modeOf(const QString &path)
     struct stat info {};
     return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
 }
-
-// The status of every notification about `connection`, read when it is delivered.
-struct StatusRecorder {
-    explicit StatusRecorder(VPNConnection &connection)
-    {
-        QObject::connect(&VPNStatusCenter::shared(), &VPNStatusCenter::statusDidChange, &context,
-                         [this, target = QPointer<VPNConnection>(&connection)](QObject *object) {
-                             if (object == target)
-                                 statuses << target->status();
-                         });
-    }
-
-    QObject context;
-    QList<int> statuses;
-};
 
 class FileVPNPreferencesTest : public ::testing::Test {
 protected:
