@@ -1,5 +1,5 @@
 #include "accounts/IdentityServiceClient.h"
-#include "platform/FileVPNPreferences.h"
+#include "platform/VPNPreferences.h"
 #include "platform/InteractivePermissionPrompt.h"
 #include "shell/NodixMacApp.h"
 #include "shell/ShellModules.h"
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     IdentityServiceClient::configureFromResources();
 
     InteractivePermissionPrompt prompt;
-    NodixMacApp app(std::make_unique<FileVPNPreferences>(prompt), prompt);
+    NodixMacApp app(VPNPreferences::makeDefault(prompt), prompt);
     QObject::connect(&instance, &SingleInstance::reopened, &app,
                      [&app](const QStringList &forwarded) {
                          for (const QUrl &url : NodixMacApp::urlArguments(forwarded))

@@ -143,7 +143,7 @@ QCoro::Task<void> VPNManager::connect(Node node, WgConfig config, QString privat
     co_await preferences.load(manager);
     if (!self)
         throw CancellationError();
-    manager->connection().startTunnel();
+    co_await manager->connection().startTunnel();
 }
 
 QCoro::Task<void> VPNManager::disconnect()

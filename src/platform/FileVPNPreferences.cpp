@@ -145,8 +145,9 @@ public:
                          [this](int status) { setStatus(status); });
     }
 
-    void startTunnel() override
+    QCoro::Task<void> startTunnel() override
     {
+        co_await Async::yield();
         SavedConfigurations configurations = readFile(m_filePath);
         const SavedConfiguration *saved = find(configurations, m_identifier);
         if (!saved)

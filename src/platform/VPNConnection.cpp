@@ -1,5 +1,6 @@
 #include "VPNConnection.h"
 
+#include "Async.h"
 #include "VPNError.h"
 
 #include <QPointer>
@@ -10,8 +11,9 @@ VPNConnection::VPNConnection(int status, QObject *parent)
 {
 }
 
-void VPNConnection::startTunnel()
+QCoro::Task<void> VPNConnection::startTunnel()
 {
+    co_await Async::yield();
     throw VPNError::make(VPNError::Code::configurationInvalid,
                          QStringLiteral("The VPN configuration has not been saved."));
 }

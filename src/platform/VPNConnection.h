@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 
 // The connection of one VPN configuration: its status and the tunnel start and stop.
@@ -22,9 +23,9 @@ public:
 
     int status() const { return m_status; }
 
-    // Throws the system's error when it refuses the start; success means only that the start
-    // was accepted: the status reports the rest.
-    virtual void startTunnel();
+    // Fails with the system's error when it refuses the start; success means only that the
+    // start was accepted: the status reports the rest.
+    virtual QCoro::Task<void> startTunnel();
     // Does not wait for the tunnel to be down.
     virtual void stopTunnel();
 

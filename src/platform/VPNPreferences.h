@@ -6,12 +6,22 @@
 #include <QList>
 #include <memory>
 
+class VPNPermissionPrompt;
+
 // The system's VPN preferences as far as the application's own tunnel-provider configurations
 // go. Every operation completes on a later turn of the event loop and fails by throwing the
-// system's error (domain "NEVPNErrorDomain").
+// system's error (domain "NEVPNErrorDomain"), or an error of the service that holds the
+// preferences when that service cannot be reached.
 class VPNPreferences {
 public:
     using Managers = QList<std::shared_ptr<TunnelProviderManager>>;
+
+    // Names the preferences the application runs with: "stand-in" picks the in-process stand-in
+    // (FileVPNPreferences, which asks `prompt`), for the demo against a local backend; any other
+    // value, or none, picks NetworkManager on the system bus.
+    static inline const char *const backendVariable = "HALVEX_VPN_BACKEND";
+
+    static std::unique_ptr<VPNPreferences> makeDefault(VPNPermissionPrompt &prompt);
 
     virtual ~VPNPreferences() = default;
 

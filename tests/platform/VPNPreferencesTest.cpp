@@ -3,11 +3,11 @@
 #include "platform/PacketTunnel.h"
 #include "platform/VPNError.h"
 #include "support/FakeVPNPreferences.h"
+#include "support/StatusRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -48,21 +48,6 @@ mode_t modeOf(const QString &path)
     struct stat info {};
     return ::stat(path.toLocal8Bit().constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
 }
-
-// The status of every notification about `connection`, read when it is delivered.
-struct StatusRecorder {
-    explicit StatusRecorder(VPNConnection &connection)
-    {
-        QObject::connect(&VPNStatusCenter::shared(), &VPNStatusCenter::statusDidChange, &context,
-                         [this, target = QPointer<VPNConnection>(&connection)](QObject *object) {
-                             if (object == target)
-                                 statuses << target->status();
-                         });
-    }
-
-    QObject context;
-    QList<int> statuses;
-};
 
 class FileVPNPreferencesTest : public ::testing::Test {
 protected:
@@ -172,7 +157,7 @@ TEST_F(FileVPNPreferencesTest, StartedTunnelReportsConnectingThenConnectedAndSto
     ASSERT_EQ(&loaded->connection(), &manager->connection());
     StatusRecorder recorder(loaded->connection());
 
-    loaded->connection().startTunnel();
+    QCoro::Task<void> start = loaded->connection().startTunnel();
     EXPECT_EQ(loaded->connection().status(), VPNConnection::disconnected);
     ASSERT_TRUE(Wait::until([&] { return recorder.statuses.size() == 2; }));
     EXPECT_EQ(recorder.statuses, (QList<int>{VPNConnection::connecting, VPNConnection::connected}));
@@ -198,13 +183,13 @@ TEST_F(FileVPNPreferencesTest, TunnelStartsFromTheSavedConfigurationNotFromMemor
     StatusRecorder recorder(manager->connection());
 
     // Not saved yet: the valid saved one starts.
-    manager->connection().startTunnel();
+    Wait::result(manager->connection().startTunnel());
     ASSERT_TRUE(Wait::until([&] { return recorder.statuses.size() == 2; }));
     manager->connection().stopTunnel();
     ASSERT_TRUE(Wait::until([&] { return recorder.statuses.size() == 4; }));
 
     Wait::result(preferences.save(manager));
-    EXPECT_THROW(manager->connection().startTunnel(), DecodingError);
+    EXPECT_THROW(Wait::result(manager->connection().startTunnel()), DecodingError);
     Wait::drain();
     EXPECT_EQ(recorder.statuses.size(), 4);
     EXPECT_EQ(manager->connection().status(), VPNConnection::disconnected);
@@ -216,7 +201,7 @@ TEST(TunnelProviderManager, NewConfigurationIsInvalidAndCannotStart)
     EXPECT_TRUE(manager.identifier().isNull());
     EXPECT_EQ(manager.connection().status(), VPNConnection::invalid);
     try {
-        manager.connection().startTunnel();
+        Wait::result(manager.connection().startTunnel());
         FAIL() << "an unsaved configuration started";
     } catch (const DomainError &error) {
         EXPECT_EQ(error.domain(), VPNError::domain);

@@ -17,11 +17,12 @@ FakeVPNConnection::FakeVPNConnection(int status)
 {
 }
 
-void FakeVPNConnection::startTunnel()
+QCoro::Task<void> FakeVPNConnection::startTunnel()
 {
     ++startCount;
     if (startRefusal)
         throw *startRefusal;
+    co_return;
 }
 
 void FakeVPNConnection::stopTunnel()

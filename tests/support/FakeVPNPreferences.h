@@ -25,7 +25,7 @@ public:
     // Sets the status; a change posts the status notification.
     void push(int status) { setStatus(status); }
 
-    void startTunnel() override;
+    QCoro::Task<void> startTunnel() override;
     void stopTunnel() override;
 
     // Thrown by every start while set.
