@@ -212,19 +212,24 @@ QCoro::Task<bool> AppModel::ensureVPNPermission(CancellationToken token)
     // No watchdog runs while the system asks the user.
     setConnectPhase(ConnectPhase::permission);
     m_watchdogTask.cancel();
-    bool installed = true;
+    std::optional<QString> serviceMissing;
     try {
         co_await m_vpn->installProfile();
+        if (!self)
+            co_return false;
+        co_return true;
+    } catch (const DomainError &error) {
+        // Without the system's VPN service there is nothing to allow: say what is missing.
+        if (error.domain() == QLatin1String("NetworkManager"))
+            serviceMissing = error.localizedDescription();
     } catch (const std::exception &) {
-        installed = false;
     }
     if (!self)
         co_return false;
-    if (installed)
-        co_return true;
     resetConnectUI();
     if (!token.isCancelled())
-        setConnectError(localized("Allow VPN access for Halvex VPN to connect."));
+        setConnectError(
+            serviceMissing.value_or(localized("Allow VPN access for Halvex VPN to connect.")));
     co_return false;
 }
 

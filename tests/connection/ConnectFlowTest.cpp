@@ -198,6 +198,18 @@ TEST_F(ConnectFlow, ClickingTheConnectedNodeDisconnectsAndEndsItsSession)
     EXPECT_EQ(model().connectGeneration(), 1);
 }
 
+TEST_F(ConnectFlow, MissingVPNServiceIsNamedInsteadOfAskingForAccess)
+{
+    preferences.store.clear();
+    const QString missing = QStringLiteral("NetworkManager is not running.");
+    preferences.saveFailure = DomainError(QStringLiteral("NetworkManager"), 1, missing);
+    model().selectNode(listed("alpha"));
+    ASSERT_TRUE(eventually([&] { return model().hasConnectError(); }));
+    EXPECT_EQ(model().connectError(), missing);
+    EXPECT_TRUE(displayIsReset());
+    EXPECT_EQ(connectRequests(), 0);
+}
+
 TEST_F(ConnectFlow, PermissionRefusedShowsTheAccessTextAndStopsBeforeChoosingANode)
 {
     preferences.store.clear();
