@@ -54,29 +54,65 @@ const QHash<QString, QString> &symbolFiles()
     return files;
 }
 
-} // namespace
-
-QString SymbolIcons::resourceFor(const QString &symbolName)
+// The application's own single-colour images, tinted like the symbols.
+const QHash<QString, QString> &templateImages()
 {
-    const QString file = symbolFiles().value(symbolName);
-    return file.isEmpty() ? QString() : ":/halvex/icons/"_L1 + file + ".svg"_L1;
+    static const QHash<QString, QString> images{
+        {u"LogoMark"_s, u":/halvex/images/LogoMark.svg"_s},
+        {u"RoundedShadow"_s, u":/halvex/images/RoundedShadow.png"_s},
+    };
+    return images;
 }
 
-QImage SymbolIcons::render(const QString &symbolName, const QColor &tint, QSize size)
+QImage renderVector(QByteArray svg, const QColor &tint, QSize size)
 {
-    const QString path = resourceFor(symbolName);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || size.isEmpty())
-        return {};
-    QByteArray svg = file.readAll();
     svg.replace("currentColor", tint.name(QColor::HexRgb).toLatin1());
     QSvgRenderer renderer(svg);
+    if (size.isEmpty())
+        size = renderer.defaultSize();
+    if (size.isEmpty())
+        return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setOpacity(tint.alphaF());
     renderer.render(&painter);
     return image;
+}
+
+// Keeps the bitmap's coverage and paints it in the tint.
+QImage renderBitmap(const QByteArray &data, const QColor &tint, QSize size)
+{
+    QImage image = QImage::fromData(data).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    if (!size.isEmpty() && size != image.size())
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), tint);
+    return image;
+}
+
+} // namespace
+
+QString SymbolIcons::resourceFor(const QString &symbolName)
+{
+    const QString file = symbolFiles().value(symbolName);
+    if (!file.isEmpty())
+        return ":/halvex/icons/"_L1 + file + ".svg"_L1;
+    return templateImages().value(symbolName);
+}
+
+QImage SymbolIcons::render(const QString &symbolName, const QColor &tint, QSize size)
+{
+    const QString path = resourceFor(symbolName);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    return path.endsWith(".svg"_L1) ? renderVector(data, tint, size)
+                                    : renderBitmap(data, tint, size);
 }
 
 void SymbolIcons::install(QQmlEngine &engine)
@@ -95,8 +131,8 @@ QImage SymbolImageProvider::requestImage(const QString &id, QSize *size, const Q
     const qsizetype query = id.indexOf(u'?');
     const QString name = query < 0 ? id : id.left(query);
     const QColor tint(query < 0 ? u"#000000"_s : id.mid(query + 1));
-    const QSize target = requestedSize.isEmpty() ? QSize(24, 24) : requestedSize;
-    QImage image = SymbolIcons::render(name, tint.isValid() ? tint : QColor(Qt::black), target);
+    QImage image =
+        SymbolIcons::render(name, tint.isValid() ? tint : QColor(Qt::black), requestedSize);
     if (size)
         *size = image.size();
     return image;

@@ -1,0 +1,100 @@
+#include "core/SymbolIcons.h"
+#include "support/TestSupport.h"
+#include "support/ViewHarness.h"
+
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+class LoopingAnimationViewTest : public testing::Test {
+protected:
+    LoopingAnimationViewTest() { SymbolIcons::install(engine); }
+
+    QQuickItem *load(QSize frame)
+    {
+        QQuickItem *root =
+            view.load(QUrl(QStringLiteral("qrc:/Halvex/Core/LoopingAnimationView.qml")),
+                      {{QStringLiteral("name"), QStringLiteral("NetworkGlobe")}}, frame);
+        if (root)
+            Wait::until([root] { return root->property("playing").toBool(); });
+        return root;
+    }
+    QQuickItem *player() const
+    {
+        return view.find<QQuickItem>(QStringLiteral("loopingAnimationPlayer"));
+    }
+    QObject *playback() const
+    {
+        return view.root()->findChild<QObject *>(QStringLiteral("loopingAnimationPlayback"));
+    }
+
+    MessageCollector messages;
+    QQmlEngine engine;
+    ViewHarness view{engine};
+};
+
+TEST_F(LoopingAnimationViewTest, PlaysTheNamedAnimationScaledToFitItsFrame)
+{
+    QQuickItem *root = load(QSize(250, 250));
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(root->property("playing").toBool());
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->mapRectToItem(root, player()->boundingRect()), QRectF(0, 0, 250, 250));
+    EXPECT_DOUBLE_EQ(player()->property("contentsScale").toDouble(), 250.0 / 300);
+
+    root->setSize(QSizeF(190, 120));
+    EXPECT_EQ(player()->mapRectToItem(root, player()->boundingRect()), QRectF(35, 0, 120, 120));
+    EXPECT_DOUBLE_EQ(player()->property("contentsScale").toDouble(), 120.0 / 300);
+
+    const QImage first = view.window()->grabWindow();
+    EXPECT_TRUE(Wait::until([&] { return view.window()->grabWindow() != first; }))
+        << "the picture moves while the animation plays";
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
+}
+
+TEST_F(LoopingAnimationViewTest, PausesWhileHiddenOrInTheBackgroundAndGoesOnFromThere)
+{
+    QQuickItem *root = load(QSize(250, 250));
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(playback(), nullptr);
+    QSignalSpy starts(playback(), SIGNAL(startRequested()));
+    QSignalSpy pauses(playback(), SIGNAL(pauseRequested()));
+    QSignalSpy resumes(playback(), SIGNAL(resumeRequested()));
+
+    root->setProperty("applicationActive", false);
+    EXPECT_FALSE(root->property("playing").toBool());
+    root->setProperty("applicationActive", true);
+    EXPECT_TRUE(root->property("playing").toBool());
+
+    root->setVisible(false);
+    EXPECT_FALSE(root->property("playing").toBool());
+    root->setVisible(true);
+    view.window()->hide();
+    EXPECT_FALSE(root->property("playing").toBool());
+    view.window()->show();
+    EXPECT_TRUE(root->property("playing").toBool());
+
+    EXPECT_EQ(pauses.count(), 3);
+    EXPECT_EQ(resumes.count(), 3);
+    EXPECT_EQ(starts.count(), 0);
+}
+
+TEST_F(LoopingAnimationViewTest, RedrawsAndLaterChangesNeverRestartTheAnimation)
+{
+    QQuickItem *root = load(QSize(250, 250));
+    ASSERT_NE(root, nullptr);
+    QSignalSpy starts(playback(), SIGNAL(startRequested()));
+    const QVariant source = player()->property("source");
+    const QVariant rate = player()->property("frameRate");
+
+    root->setProperty("name", QStringLiteral("Elsewhere"));
+    root->setProperty("speed", 2.0);
+    root->setSize(QSizeF(300, 300));
+    view.render();
+    view.render();
+
+    EXPECT_EQ(player()->property("source"), source);
+    EXPECT_EQ(player()->property("frameRate"), rate);
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_TRUE(root->property("playing").toBool());
+}
