@@ -69,15 +69,20 @@ void ViewHarness::setDark(bool dark)
         setter->setProperty("dark", dark);
 }
 
-QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties, QSize size)
+std::unique_ptr<QObject> ViewHarness::create(const QUrl &url, const QVariantMap &properties)
 {
     QQmlComponent component(&m_engine, url);
     std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
     if (!object) {
         for (const QQmlError &error : component.errors())
             qWarning().noquote() << error.toString();
-        return nullptr;
     }
+    return object;
+}
+
+QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties, QSize size)
+{
+    std::unique_ptr<QObject> object = create(url, properties);
     auto *item = qobject_cast<QQuickItem *>(object.get());
     if (!item)
         return nullptr;
@@ -95,13 +100,7 @@ QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties, QS
 
 QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &properties)
 {
-    QQmlComponent component(&m_engine, url);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
-    if (!object) {
-        for (const QQmlError &error : component.errors())
-            qWarning().noquote() << error.toString();
-        return nullptr;
-    }
+    std::unique_ptr<QObject> object = create(url, properties);
     auto *window = qobject_cast<QQuickWindow *>(object.get());
     if (!window)
         return nullptr;
