@@ -1,5 +1,6 @@
 #include "settings/LaunchAtLogin.h"
 
+#include "ScopedEnvironment.h"
 #include "settings/DesktopEntry.h"
 #include "settings/LoginItemService.h"
 #include "support/ViewHarness.h"
@@ -11,32 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Points XDG_CONFIG_HOME (and HOME) somewhere for one test and puts them back afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_wasSet(qEnvironmentVariableIsSet(name))
-        , m_previous(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_previous);
-        else
-            qunsetenv(m_name);
-    }
-    ScopedEnvironment(const ScopedEnvironment &) = delete;
-    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
-
-private:
-    const char *m_name;
-    bool m_wasSet;
-    QByteArray m_previous;
-};
 
 QByteArray readFile(const QString &path)
 {

@@ -1,0 +1,71 @@
+#include "LegalPageModel.h"
+
+#include "LegalPage.h"
+#include "MailLinks.h"
+#include "core/LocalizationManager.h"
+
+#include <QDesktopServices>
+#include <QVariantMap>
+
+LegalPageModel::LegalPageModel(QObject *parent)
+    : QObject(parent)
+{
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &LegalPageModel::updatedLineChanged);
+}
+
+void LegalPageModel::setPage(Page page)
+{
+    if (page == m_page)
+        return;
+    m_page = page;
+    emit pageChanged();
+    emit updatedLineChanged();
+}
+
+const LegalPage &LegalPageModel::shown() const
+{
+    switch (m_page) {
+    case Terms:
+        return LegalPage::terms();
+    case Help:
+        return LegalPage::help();
+    case Privacy:
+        break;
+    }
+    return LegalPage::privacy();
+}
+
+QString LegalPageModel::title() const
+{
+    return shown().title;
+}
+
+QString LegalPageModel::updatedLine() const
+{
+    return LocalizationManager::shared()
+        .translate(QStringLiteral("Last updated %@"))
+        .replace(QStringLiteral("%@"), shown().updated);
+}
+
+QVariantList LegalPageModel::sections() const
+{
+    QVariantList list;
+    for (const LegalSection &section : shown().sections) {
+        const bool linked = MailLinks::containsAddress(section.body);
+        list.append(QVariantMap{
+            {QStringLiteral("id"), section.id.toString(QUuid::WithoutBraces)},
+            {QStringLiteral("heading"), section.heading},
+            {QStringLiteral("hasHeading"), !section.heading.isEmpty()},
+            {QStringLiteral("text"), linked ? MailLinks::linkedMarkup(section.body) : section.body},
+            {QStringLiteral("linked"), linked},
+        });
+    }
+    return list;
+}
+
+bool LegalPageModel::openLink(const QString &link) const
+{
+    const std::optional<QUrl> url = MailLinks::mailUrl(link);
+    return url && QDesktopServices::openUrl(*url);
+}
