@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QQmlComponent>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -72,7 +73,9 @@ void ViewHarness::setDark(bool dark)
 std::unique_ptr<QObject> ViewHarness::create(const QUrl &url, const QVariantMap &properties)
 {
     QQmlComponent component(&m_engine, url);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+    // Creating from a component that did not load crashes in Qt 6.4: report its errors instead.
+    std::unique_ptr<QObject> object(
+        component.isReady() ? component.createWithInitialProperties(properties) : nullptr);
     if (!object) {
         for (const QQmlError &error : component.errors())
             qWarning().noquote() << error.toString();
@@ -109,6 +112,31 @@ QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &proper
     m_window->show();
     render();
     return window;
+}
+
+QObject *ViewHarness::findObject(const QString &objectName, const QMetaObject &type) const
+{
+    QList<QObject *> pending;
+    if (m_root)
+        pending.append(m_root);
+    else if (m_window)
+        pending.append({m_window.data(), m_window->contentItem()});
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeFirst();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        if (object != m_root && object != m_window && object->metaObject()->inherits(&type) &&
+            (objectName.isEmpty() || object->objectName() == objectName))
+            return object;
+        pending.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems())
+                pending.append(child);
+        }
+    }
+    return nullptr;
 }
 
 bool ViewHarness::click(QQuickItem *item) const
