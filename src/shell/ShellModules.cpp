@@ -4,6 +4,7 @@
 
 #include <QCoroQml>
 #include <QFontDatabase>
+#include <QQmlEngine>
 #include <QString>
 
 void registerShellModules()
@@ -13,6 +14,9 @@ void registerShellModules()
 
 void prepareEngine(QQmlEngine &engine)
 {
+    // The modules' qmldir files sit under qrc:/Halvex/<Name>/: without this import path only
+    // their C++ types would be found, not their QML files.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     SymbolIcons::install(engine);
 }
 
