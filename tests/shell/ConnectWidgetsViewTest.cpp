@@ -11,12 +11,13 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,33 @@ const char *statusName(Status status)
         return "invalid";
     }
     return "unknown";
+}
+
+// Presses and releases the left mouse button at a point of the view's window. Events are sent
+// directly: QTest's helpers take the application for a QApplication, which it is not here.
+void clickAt(const ViewHarness &view, QPointF scenePoint)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, scenePoint, scenePoint, view.window()->mapToGlobal(scenePoint),
+                          Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window(), &event);
+    }
+}
+
+QPointF centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+// Presses and releases a key in the view's window, as the keyboard would.
+void pressKey(const ViewHarness &view, Qt::Key key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window(), &event);
+    }
 }
 
 } // namespace
@@ -168,15 +196,14 @@ TEST_P(ConnectWidgetView, PowerButtonTakesClicksAndKeysInsideItsCircleOnly)
     EXPECT_FALSE(view.find<QQuickItem>(QStringLiteral("focusRing"))->isVisible());
     button->forceActiveFocus(Qt::TabFocusReason);
     EXPECT_TRUE(view.find<QQuickItem>(QStringLiteral("focusRing"))->isVisible());
-    QTest::keyClick(view.window(), Qt::Key_Space);
-    QTest::keyClick(view.window(), Qt::Key_Return);
+    pressKey(view, Qt::Key_Space);
+    pressKey(view, Qt::Key_Return);
     EXPECT_EQ(triggered.count(), 2);
 
-    ASSERT_TRUE(view.click(button));
+    clickAt(view, centreOf(button));
     EXPECT_EQ(triggered.count(), 3);
     // The corner of the square lies outside the circle.
-    const QPoint corner = button->mapToScene(QPointF(6, 6)).toPoint();
-    QTest::mouseClick(view.window(), Qt::LeftButton, Qt::NoModifier, corner);
+    clickAt(view, button->mapToScene(QPointF(6, 6)));
     EXPECT_EQ(triggered.count(), 3);
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
@@ -338,7 +365,7 @@ TEST_P(ConnectWidgetView, LocationPillShowsANodeOrInvitesAChoice)
         shoot(view, QString::fromLatin1(c.name));
 
         QSignalSpy tapped(pill, SIGNAL(tap()));
-        ASSERT_TRUE(view.click(pill));
+        clickAt(view, centreOf(pill));
         EXPECT_EQ(tapped.count(), 1);
     }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
