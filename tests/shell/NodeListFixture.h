@@ -1,24 +1,12 @@
 #pragma once
 
-#include "core/LocalizationManager.h"
+#include "ShellTestSupport.h"
 #include "shell/NodeListModel.h"
 #include "support/ViewHarness.h"
 #include "support/model/ModelFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <memory>
-
-// Switches the shared text lookup to a language and back to English when it goes.
-class InLanguage {
-public:
-    explicit InLanguage(AppLanguage language)
-    {
-        LocalizationManager::shared().setLanguage(language);
-    }
-    ~InLanguage() { LocalizationManager::shared().setLanguage(AppLanguage::en); }
-    InLanguage(const InLanguage &) = delete;
-    InLanguage &operator=(const InLanguage &) = delete;
-};
 
 // An application model on the fake backend with a node list over it. The catalogue of
 // `loadCountries` is three groups in this order: France ("bravo" Paris, "delta" Lyon, "echo"

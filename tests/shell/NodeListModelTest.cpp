@@ -65,7 +65,7 @@ struct ChangeLog {
 } // namespace
 
 class NodeListRows : public NodeListTest {
-    InLanguage m_english{AppLanguage::en};
+    LanguageScope m_english{AppLanguage::en};
 };
 
 TEST_F(NodeListRows, OneRowPerVisibleGroupWithItsTextsAndPick)
@@ -279,7 +279,7 @@ TEST_F(NodeListRows, ALanguageChangeRetranslatesTheRowTextsInPlace)
     rows();
     ChangeLog log(rows());
     {
-        const InLanguage german(AppLanguage::de);
+        const LanguageScope german(AppLanguage::de);
         EXPECT_EQ(value(0, R::toggleLabelRole).toString(), "France ausklappen");
     }
     EXPECT_TRUE(log.onlyDataChanged());

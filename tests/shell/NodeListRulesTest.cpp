@@ -10,7 +10,7 @@ using Status = VPNManager::Status;
 
 // Text cases read English unless they say otherwise.
 class NodeListTexts : public testing::Test {
-    InLanguage m_english{AppLanguage::en};
+    LanguageScope m_english{AppLanguage::en};
 };
 
 TEST(NodeListBody, TheFirstStateThatHoldsWins)
@@ -60,7 +60,7 @@ TEST_F(NodeListTexts, CountCaptionHasOneFormForEveryCountButZero)
 
 TEST_F(NodeListTexts, FormatsAreLookedUpBeforeTheyAreFilled)
 {
-    const InLanguage german(AppLanguage::de);
+    const LanguageScope german(AppLanguage::de);
     EXPECT_EQ(headerCaption(), "VERFÜGBARE NETZWERKE");
     EXPECT_EQ(countCaption(12), "12 Länder");
     EXPECT_EQ(toggleLabel("Frankreich", false), "Frankreich ausklappen");

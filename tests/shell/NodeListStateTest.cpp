@@ -18,7 +18,7 @@ public:
     int nodeRequests() const { return backend.count("GET", "/api/nodes"); }
 
 private:
-    InLanguage m_english{AppLanguage::en};
+    LanguageScope m_english{AppLanguage::en};
     NodeListState m_state;
 };
 
@@ -107,7 +107,7 @@ TEST_F(NodeListStateTest, CaptionsFollowTheLanguage)
 {
     loadCountries();
     QSignalSpy changed(&state(), &NodeListState::changed);
-    const InLanguage german(AppLanguage::de);
+    const LanguageScope german(AppLanguage::de);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(state().countCaption(), "3 Länder");
     EXPECT_EQ(state().emptyCaption(), "Keine Netzwerke verfügbar");

@@ -1,4 +1,5 @@
 #include "NodeListFixture.h"
+#include "ShotDirectory.h"
 #include "core/Theme.h"
 #include "shell/ShellModules.h"
 
@@ -15,7 +16,7 @@ constexpr int listWidth = 308;
 
 } // namespace
 
-// The node list in the light (false) and the dark (true) appearance. With HALVEX_VIEW_SHOTS set
+// The node list in the light (false) and the dark (true) appearance. With HALVEX_SHOT_DIR set
 // to a directory, each state is saved there as a PNG.
 class NodeListViewTest : public NodeListTest, public testing::WithParamInterface<bool> {
 public:
@@ -55,14 +56,12 @@ public:
 
     void shoot(const QString &state) const
     {
-        const QString directory = qEnvironmentVariable("HALVEX_VIEW_SHOTS");
-        if (directory.isEmpty())
-            return;
-        QDir().mkpath(directory);
-        const QString name =
-            QStringLiteral("nodelist-%1-%2.png")
-                .arg(state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light"));
-        EXPECT_TRUE(view.save(QDir(directory).filePath(name)));
+        const QString path = shotPath(
+            QStringLiteral("nodelist-%1-%2")
+                .arg(state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
+        if (!path.isEmpty()) {
+            EXPECT_TRUE(view.save(path));
+        }
     }
 
     QStringList bodies() const
@@ -79,7 +78,7 @@ public:
     ViewHarness view{engine};
 
 private:
-    InLanguage m_english{AppLanguage::en};
+    LanguageScope m_english{AppLanguage::en};
 };
 
 TEST_P(NodeListViewTest, LoadingShowsTheLoadingCard)
