@@ -71,13 +71,9 @@ void ViewHarness::setDark(bool dark)
 
 QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties, QSize size)
 {
-    QQmlComponent component(&m_engine, url);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
-    if (!object) {
-        for (const QQmlError &error : component.errors())
-            qWarning().noquote() << error.toString();
+    std::unique_ptr<QObject> object = create(url, properties);
+    if (!object)
         return nullptr;
-    }
     auto *item = qobject_cast<QQuickItem *>(object.get());
     if (!item)
         return nullptr;
@@ -95,13 +91,9 @@ QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties, QS
 
 QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &properties)
 {
-    QQmlComponent component(&m_engine, url);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
-    if (!object) {
-        for (const QQmlError &error : component.errors())
-            qWarning().noquote() << error.toString();
+    std::unique_ptr<QObject> object = create(url, properties);
+    if (!object)
         return nullptr;
-    }
     auto *window = qobject_cast<QQuickWindow *>(object.get());
     if (!window)
         return nullptr;
@@ -110,6 +102,20 @@ QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &proper
     m_window->show();
     render();
     return window;
+}
+
+std::unique_ptr<QObject> ViewHarness::create(const QUrl &url, const QVariantMap &properties)
+{
+    // Qt 6.4 crashes when a component that failed to compile is asked for an instance.
+    QQmlComponent component(&m_engine, url);
+    std::unique_ptr<QObject> object;
+    if (!component.isError())
+        object.reset(component.createWithInitialProperties(properties));
+    if (!object) {
+        for (const QQmlError &error : component.errors())
+            qWarning().noquote() << error.toString();
+    }
+    return object;
 }
 
 bool ViewHarness::click(QQuickItem *item) const

@@ -55,6 +55,9 @@ public:
     void render() const;
 
 private:
+    // The component's object, or null after reporting its errors as warnings.
+    std::unique_ptr<QObject> create(const QUrl &url, const QVariantMap &properties);
+
     QQmlEngine &m_engine;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<QQuickWindow> m_ownWindow;
