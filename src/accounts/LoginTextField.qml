@@ -14,7 +14,6 @@ TextField {
     color: Theme.textPrimary
     selectionColor: Qt.alpha(Theme.textPrimary, 0.25)
     selectedTextColor: Theme.textPrimary
-    placeholderText: ""
     background: Text {
         text: field.placeholder
         textFormat: Text.PlainText

@@ -187,6 +187,14 @@ TEST_P(LoginViewTest, EveryControlIsReachedWithTabAndWorkedWithTheKeyboard)
     QTest::keyClick(view.window(), Qt::Key_Return);
     EXPECT_TRUE(model().hasEnteredApp());
     EXPECT_FALSE(auth->isAuthenticated());
+
+    // Space and Return each work a button once.
+    QTest::keyClick(view.window(), Qt::Key_Backtab);
+    ASSERT_EQ(view.window()->activeFocusItem(), item(u"loginAppleButton"_qs));
+    QTest::keyClick(view.window(), Qt::Key_Space);
+    EXPECT_EQ(apple.requests.size(), 1);
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    EXPECT_EQ(apple.requests.size(), 2);
     expectNoWarnings();
 }
 
