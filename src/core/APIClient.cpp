@@ -86,7 +86,7 @@ QString utf8OrEmpty(const QByteArray &bytes)
 std::optional<QString> errorText(const QByteArray &body)
 {
     try {
-        return JsonReader::Object(JsonReader::parseObject(body)).optionalText("error"_L1);
+        return JsonReader::Document(body).root().optionalText("error"_L1);
     } catch (const DecodingError &) {
         return std::nullopt;
     }
@@ -281,7 +281,7 @@ QCoro::Task<ConnectResponse> APIClient::runConnectJob(APIClient client, ConnectR
         throw ConnectAsyncUnsupported();
     if (!isSuccess(ack.status))
         throw makeError(ack.status, ack.body);
-    const QString jobId = jobIdSegment(JsonReader::parseObject(ack.body));
+    const QString jobId = jobIdSegment(JsonReader::Document(ack.body).root());
 
     const Request poll = client.makeRequest("GET", "/api/connect/status/"_L1 + jobId);
     Clock &clock = *client.m_clock;
@@ -291,10 +291,9 @@ QCoro::Task<ConnectResponse> APIClient::runConnectJob(APIClient client, ConnectR
             throw APIError::badResponse(504, LocalizationManager::shared().translate(
                                                  u"Connection timed out. Please try again."_s));
         co_await clock.sleep(pollInterval, cancel);
-        const JsonReader::Object status(
-            JsonReader::parseObject(co_await sendChecked(poll, cancel)));
-        if (status.text("status"_L1) == "done"_L1)
-            co_return ConnectResponse::fromJson(status);
+        const JsonReader::Document status(co_await sendChecked(poll, cancel));
+        if (status.root().text("status"_L1) == "done"_L1)
+            co_return ConnectResponse::fromJson(status.root());
     }
 }
 
