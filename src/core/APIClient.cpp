@@ -112,6 +112,36 @@ bool hasUnsafeHeader(const QNetworkRequest &request)
     });
 }
 
+constexpr char tooLargeProperty[] = "halvexReplyTooLarge";
+constexpr qint64 readBufferMargin = qint64(1024) * 1024;
+
+// Aborts `reply` and marks it once its announced or received body passes the size limit. A read
+// buffer a little larger than the limit makes the network thread wait instead of reading on, so
+// a server streaming without end cannot make the client hold much more than the limit.
+void limitReplySize(QNetworkReply *reply)
+{
+    reply->setReadBufferSize(APIClient::maxReplySize + readBufferMargin);
+    const auto refuse = [reply] {
+        reply->setProperty(tooLargeProperty, true);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > APIClient::maxReplySize)
+            refuse();
+    });
+    // The body is read only once it is complete, so everything received is still buffered.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, refuse] {
+        if (reply->bytesAvailable() > APIClient::maxReplySize)
+            refuse();
+    });
+}
+
+bool isTooLarge(const QNetworkReply &reply)
+{
+    return reply.property(tooLargeProperty).toBool();
+}
+
 QNetworkReply *start(const APIClient::Request &request)
 {
     QNetworkAccessManager &session = APIClient::session();
@@ -198,12 +228,15 @@ QCoro::Task<APIClient::Reply> APIClient::perform(Request request, CancellationTo
 
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(request));
     QNetworkReply *const pending = reply.get();
+    limitReplySize(pending);
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, pending, &QNetworkReply::abort);
     limit.start(transferLimit);
     cancel.onCancel(pending, [pending] { pending->abort(); });
     co_await pending;
+    if (isTooLarge(*reply))
+        throw URLError(URLError::Code::dataLengthExceedsMaximum);
 
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
