@@ -1,9 +1,9 @@
 #include "ViewHarness.h"
 
+#include <QMouseEvent>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QSet>
-#include <QTest>
 
 namespace {
 
@@ -139,12 +139,28 @@ QObject *ViewHarness::findObject(const QString &objectName, const QMetaObject &t
     return nullptr;
 }
 
+void ViewHarness::attach(QQuickWindow *window)
+{
+    m_rootObject.reset();
+    m_ownWindow.reset();
+    m_root = nullptr;
+    m_window = window;
+}
+
 bool ViewHarness::click(QQuickItem *item) const
 {
-    if (!item || !m_window || !item->isVisible() || !item->isEnabled())
+    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
         return false;
+    // Events go straight to the window: QTest's mouse helpers assume widgets when they are linked.
+    QQuickWindow *target = item->window();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    const QPointF global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
     return true;
 }
 

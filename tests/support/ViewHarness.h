@@ -34,6 +34,9 @@ public:
     // A component whose root is itself a Window.
     QQuickWindow *loadWindow(const QUrl &url, const QVariantMap &properties = {});
 
+    // Works on a window the program made itself: finds, clicks and saves there.
+    void attach(QQuickWindow *window);
+
     // Draws every view of the engine in the dark (or light) appearance.
     void setDark(bool dark);
 
@@ -47,7 +50,8 @@ public:
         return static_cast<T *>(findObject(objectName, T::staticMetaObject));
     }
 
-    // Clicks the centre of an item; false when the item is not visible and enabled.
+    // Clicks the centre of an item in its own window; false when the item is not visible and
+    // enabled.
     bool click(QQuickItem *item) const;
     bool click(const QString &objectName) const { return click(find(objectName)); }
     // Lets the window render a frame and saves it as PNG.
