@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,10 @@ class QWindow;
 // Google, Apple), session restore and sign-out, and the account operations. Every published
 // field is a property with a change signal; every asynchronous operation is a task, with a
 // starter for QML that runs it unowned.
-class AuthManager final : public QObject {
+class AuthManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application creates the one account manager.")
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY isAuthenticatedChanged)
     // An AuthUserDTO, or null when there is none.
     Q_PROPERTY(QVariant currentUser READ currentUserValue NOTIFY currentUserChanged)

@@ -1,10 +1,10 @@
 #include "GoogleAuthorizationAttempt.h"
 
 #include "SecureRandom.h"
+#include "core/JsonReader.h"
 
 #include <QCryptographicHash>
 #include <QHostAddress>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 
@@ -166,7 +166,7 @@ void GoogleAuthorizationAttempt::refuseTokenReply(int status, QNetworkReply::Net
         fail(std::make_exception_ptr(URLError(URLError::codeFor(error))));
         return;
     }
-    const QJsonObject reply = QJsonDocument::fromJson(body).object();
+    const QJsonObject reply = JsonReader::parseObjectOrEmpty(body);
     const QString description = reply.value(QLatin1String("error_description")).toString();
     fail(description.isEmpty() ? incomplete()
                                : googleError(GoogleSignInError::unknown, description));

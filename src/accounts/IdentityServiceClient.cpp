@@ -1,6 +1,7 @@
 #include "IdentityServiceClient.h"
 
 #include "core/APIClient.h"
+#include "core/JsonReader.h"
 #include "platform/Async.h"
 #include "platform/Errors.h"
 
@@ -80,7 +81,7 @@ DomainError serviceError(ErrorCode code)
 DomainError errorFromBody(const QByteArray &body)
 {
     const QJsonObject error =
-        QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
+        JsonReader::parseObjectOrEmpty(body).value(QLatin1String("error")).toObject();
     const QString message = error.value(QLatin1String("message")).toString();
     const QString reason = message.section(QLatin1Char(' '), 0, 0).section(QLatin1Char(':'), 0, 0);
     for (const auto &known : knownErrors) {
@@ -124,10 +125,7 @@ QCoro::Task<QJsonObject> post(QNetworkAccessManager &network, QUrl url, QByteArr
     const QByteArray replyBody = reply->readAll();
     if (status < 200 || status > 299)
         throw errorFromBody(replyBody);
-    const QJsonDocument document = QJsonDocument::fromJson(replyBody);
-    if (!document.isObject())
-        throw DecodingError(QString(), QStringLiteral("The reply is not a JSON object."));
-    co_return document.object();
+    co_return JsonReader::parseObject(replyBody);
 }
 
 QString requiredText(const QJsonObject &object, const QString &key)

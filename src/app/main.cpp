@@ -1,6 +1,7 @@
 #include "accounts/IdentityServiceClient.h"
-#include "platform/VPNPreferences.h"
+#include "connection/SystemExtensionManager.h"
 #include "platform/InteractivePermissionPrompt.h"
+#include "platform/VPNPreferences.h"
 #include "shell/NodixMacApp.h"
 #include "shell/ShellModules.h"
 #include "shell/SingleInstance.h"
@@ -25,7 +26,8 @@ int main(int argc, char **argv)
     IdentityServiceClient::configureFromResources();
 
     InteractivePermissionPrompt prompt;
-    NodixMacApp app(VPNPreferences::makeDefault(prompt), prompt);
+    NodixMacApp app(
+        {VPNPreferences::makeDefault(prompt), prompt, SystemExtensionManager::shared()});
     QObject::connect(&instance, &SingleInstance::reopened, &app,
                      [&app](const QStringList &forwarded) {
                          for (const QUrl &url : NodixMacApp::urlArguments(forwarded))

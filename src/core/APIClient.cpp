@@ -82,7 +82,7 @@ QString utf8OrEmpty(const QByteArray &bytes)
 std::optional<QString> errorText(const QByteArray &body)
 {
     try {
-        return JsonReader::Object(JsonReader::parseObject(body)).optionalText("error"_L1);
+        return JsonReader::Document(body).root().optionalText("error"_L1);
     } catch (const DecodingError &) {
         return std::nullopt;
     }
@@ -106,6 +106,36 @@ bool hasUnsafeHeader(const QNetworkRequest &request)
         const QByteArray value = request.rawHeader(name);
         return value.contains('\r') || value.contains('\n') || value.contains('\0');
     });
+}
+
+constexpr char tooLargeProperty[] = "halvexReplyTooLarge";
+constexpr qint64 readBufferMargin = qint64(1024) * 1024;
+
+// Aborts `reply` and marks it once its announced or received body passes the size limit. A read
+// buffer a little larger than the limit makes the network thread wait instead of reading on, so
+// a server streaming without end cannot make the client hold much more than the limit.
+void limitReplySize(QNetworkReply *reply)
+{
+    reply->setReadBufferSize(APIClient::maxReplySize + readBufferMargin);
+    const auto refuse = [reply] {
+        reply->setProperty(tooLargeProperty, true);
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > APIClient::maxReplySize)
+            refuse();
+    });
+    // The body is read only once it is complete, so everything received is still buffered.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, refuse] {
+        if (reply->bytesAvailable() > APIClient::maxReplySize)
+            refuse();
+    });
+}
+
+bool isTooLarge(const QNetworkReply &reply)
+{
+    return reply.property(tooLargeProperty).toBool();
 }
 
 QNetworkReply *start(const APIClient::Request &request)
@@ -194,12 +224,15 @@ QCoro::Task<APIClient::Reply> APIClient::perform(Request request, CancellationTo
 
     const std::unique_ptr<QNetworkReply, Async::DeleteLater> reply(start(request));
     QNetworkReply *const pending = reply.get();
+    limitReplySize(pending);
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, pending, &QNetworkReply::abort);
     limit.start(transferLimit);
     co_await Async::ReplyFinished(pending, cancel);
     limit.stop();
+    if (isTooLarge(*reply))
+        throw URLError(URLError::Code::dataLengthExceedsMaximum);
 
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -277,7 +310,7 @@ QCoro::Task<ConnectResponse> APIClient::runConnectJob(APIClient client, ConnectR
         throw ConnectAsyncUnsupported();
     if (!isSuccess(ack.status))
         throw makeError(ack.status, ack.body);
-    const QString jobId = jobIdSegment(JsonReader::parseObject(ack.body));
+    const QString jobId = jobIdSegment(JsonReader::Document(ack.body).root());
 
     const Request poll = client.makeRequest("GET", "/api/connect/status/"_L1 + jobId);
     Clock &clock = *client.m_clock;
@@ -287,10 +320,9 @@ QCoro::Task<ConnectResponse> APIClient::runConnectJob(APIClient client, ConnectR
             throw APIError::badResponse(504, LocalizationManager::shared().translate(
                                                  u"Connection timed out. Please try again."_s));
         co_await clock.sleep(pollInterval, cancel);
-        const JsonReader::Object status(
-            JsonReader::parseObject(co_await sendChecked(poll, cancel)));
-        if (status.text("status"_L1) == "done"_L1)
-            co_return ConnectResponse::fromJson(status);
+        const JsonReader::Document status(co_await sendChecked(poll, cancel));
+        if (status.root().text("status"_L1) == "done"_L1)
+            co_return ConnectResponse::fromJson(status.root());
     }
 }
 

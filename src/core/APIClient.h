@@ -39,6 +39,10 @@ public:
         QJsonObject toJson() const;
     };
 
+    // A reply whose body passes this size fails as URLError::dataLengthExceedsMaximum, as soon
+    // as it is announced or received. A node list of 100,000 nodes is well below it.
+    static constexpr qint64 maxReplySize = qint64(64) * 1024 * 1024;
+
     explicit APIClient(QUrl baseURL, Clock &clock = Clock::system());
 
     // A client for the configured base-URL text, with surrounding spaces and tabs removed; none

@@ -7,6 +7,18 @@ AnimationPlayback::AnimationPlayback(QObject *parent)
 {
 }
 
+void AnimationPlayback::setPlayer(QObject *player)
+{
+    if (player == m_player)
+        return;
+    if (m_clock)
+        m_clock->stop();
+    m_player = player;
+    m_clock = player ? player->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    emit playerChanged();
+    runClock();
+}
+
 void AnimationPlayback::setReady(bool ready)
 {
     if (ready == m_ready)
@@ -50,13 +62,16 @@ void AnimationPlayback::update()
     if (play == m_playing)
         return;
     m_playing = play;
+    runClock();
     emit playingChanged();
-    if (!play)
-        emit pauseRequested();
-    else if (m_started)
-        emit resumeRequested();
-    else {
-        m_started = true;
-        emit startRequested();
-    }
+}
+
+void AnimationPlayback::runClock()
+{
+    if (!m_clock)
+        return;
+    if (m_playing)
+        m_clock->start();
+    else
+        m_clock->stop();
 }

@@ -23,12 +23,10 @@ Item {
         id: playback
 
         objectName: "loopingAnimationPlayback"
-        ready: player.status === LottieAnimation.Ready
+        player: lottie
+        ready: lottie.status === LottieAnimation.Ready
         shown: view.visible && view.Window.window !== null && view.Window.window.visible
         applicationActive: view.applicationActive
-        onStartRequested: player.start()
-        onPauseRequested: player.pause()
-        onResumeRequested: player.play()
     }
 
     AnimationFit {
@@ -38,7 +36,7 @@ Item {
     }
 
     LottieAnimation {
-        id: player
+        id: lottie
 
         objectName: "loopingAnimationPlayer"
         autoPlay: false
@@ -58,5 +56,5 @@ Item {
         }
     }
 
-    Component.onCompleted: player.source = playback.source(view.name)
+    Component.onCompleted: lottie.source = playback.source(view.name)
 }

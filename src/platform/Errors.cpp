@@ -76,6 +76,8 @@ QString URLError::describe(Code code)
             "An SSL error has occurred and a secure connection to the server cannot be made.");
     case Code::badServerResponse:
         return QStringLiteral("The server returned a response that could not be read.");
+    case Code::dataLengthExceedsMaximum:
+        return QStringLiteral("The server's reply is larger than the app accepts.");
     case Code::unknown:
         break;
     }

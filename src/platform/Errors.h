@@ -37,6 +37,7 @@ public:
         notConnectedToInternet,
         secureConnectionFailed,
         badServerResponse,
+        dataLengthExceedsMaximum,
     };
 
     explicit URLError(Code code);

@@ -28,6 +28,8 @@ Item {
         active: controller.showMain || opacity > 0
         opacity: controller.showMain ? 1 : 0
         visible: opacity > 0
+        // The screen that fades out takes no more input.
+        enabled: controller.showMain
         Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
         sourceComponent: MacContentView {
             model: root.model
@@ -43,6 +45,7 @@ Item {
         active: !controller.showMain || opacity > 0
         opacity: controller.showMain ? 0 : 1
         visible: opacity > 0
+        enabled: !controller.showMain
         Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
         sourceComponent: LoginView {
             auth: root.auth

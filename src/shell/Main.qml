@@ -23,8 +23,12 @@ QtObject {
         value: app.appearance.dark
     }
 
+    // Opens the window when it is closed and brings it forward when it is open.
     function showMainWindow() {
-        mainWindow.show()
+        if (!mainWindow.visible) {
+            mainWindow.show()
+            return
+        }
         mainWindow.raise()
         mainWindow.requestActivate()
     }

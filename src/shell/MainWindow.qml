@@ -42,11 +42,7 @@ Window {
     Shortcut {
         sequence: "Ctrl+0"
         context: Qt.ApplicationShortcut
-        onActivated: {
-            window.show()
-            window.raise()
-            window.requestActivate()
-        }
+        onActivated: window.visible ? window.raise() : window.show()
     }
 
     PermissionDialog {

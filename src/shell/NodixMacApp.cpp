@@ -9,15 +9,14 @@
 
 #include <QQmlContext>
 
-NodixMacApp::NodixMacApp(std::unique_ptr<VPNPreferences> vpnPreferences,
-                         InteractivePermissionPrompt &prompt, QObject *parent)
+NodixMacApp::NodixMacApp(Services services, QObject *parent)
     : QObject(parent)
-    , m_vpnPreferences(std::move(vpnPreferences))
-    , m_prompt(prompt)
+    , m_vpnPreferences(std::move(services.vpnPreferences))
+    , m_prompt(services.prompt)
+    , m_extensions(services.extensions)
 {
-    m_model = std::make_unique<AppModel>(
-        AppModel::Services{UserDefaults::standard(), *m_vpnPreferences,
-                           SystemExtensionManager::shared(), m_pathMonitor, Clock::system()});
+    m_model = std::make_unique<AppModel>(AppModel::Services{
+        UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, Clock::system()});
     m_auth = std::make_unique<AuthManager>();
     m_appearance = std::make_unique<WindowAppearance>(*m_model->settings(), m_desktopAppearance);
 }

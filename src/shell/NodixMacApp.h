@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <memory>
 
+class SystemExtensionManager;
 class VPNPreferences;
 
 // The application: the long-lived model objects, the main window and the single running
@@ -19,9 +20,16 @@ class VPNPreferences;
 class NodixMacApp : public QObject {
     Q_OBJECT
 public:
-    // `vpnPreferences` is the system's VPN configuration service (or the stand-in).
-    explicit NodixMacApp(std::unique_ptr<VPNPreferences> vpnPreferences,
-                         InteractivePermissionPrompt &prompt, QObject *parent = nullptr);
+    // What the application is built on: the system's services in production.
+    struct Services {
+        // The VPN configuration service (NetworkManager, or the in-process stand-in).
+        std::unique_ptr<VPNPreferences> vpnPreferences;
+        // The question the stand-in asks before its first save.
+        InteractivePermissionPrompt &prompt;
+        SystemExtensionManager &extensions;
+    };
+
+    explicit NodixMacApp(Services services, QObject *parent = nullptr);
     ~NodixMacApp() override;
 
     // False when the window could not be built.
@@ -39,6 +47,7 @@ public:
 private:
     std::unique_ptr<VPNPreferences> m_vpnPreferences;
     InteractivePermissionPrompt &m_prompt;
+    SystemExtensionManager &m_extensions;
     SystemNetworkPathMonitor m_pathMonitor;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AuthManager> m_auth;

@@ -4,6 +4,7 @@
 
 #include <QCoroQml>
 #include <QFontDatabase>
+#include <QQmlEngine>
 #include <QString>
 
 void registerShellModules()
@@ -13,6 +14,9 @@ void registerShellModules()
 
 void prepareEngine(QQmlEngine &engine)
 {
+    // Each module's qmldir lies under qrc:/<module path>/; without that root on the import path
+    // an import finds only the module's C++ types, not its QML files.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     SymbolIcons::install(engine);
 }
 

@@ -4,7 +4,7 @@ class QQmlEngine;
 
 // Links the static QML modules of every layer into the program that calls it.
 void registerShellModules();
-// What every engine that shows the views needs: the symbol images.
+// What every engine that shows the views needs: the modules' QML files and the symbol images.
 void prepareEngine(QQmlEngine &engine);
 // Registers the seven Public Sans faces for this process; a missing file is skipped.
 void registerFonts();

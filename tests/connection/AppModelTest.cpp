@@ -1,7 +1,7 @@
-#include "ModelFixture.h"
 #include "core/LocalizationManager.h"
 #include "core/SessionStore.h"
 #include "platform/UserDefaults.h"
+#include "support/model/ModelFixture.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
-#include "ModelFixture.h"
 #include "core/SessionStore.h"
 #include "platform/UserDefaults.h"
 #include "platform/VPNError.h"
+#include "support/model/ModelFixture.h"
 
 #include <QJsonDocument>
 #include <QSet>

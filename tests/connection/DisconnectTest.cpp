@@ -1,5 +1,5 @@
-#include "ModelFixture.h"
 #include "platform/UserDefaults.h"
+#include "support/model/ModelFixture.h"
 
 using Phase = AppModel::ConnectPhase;
 

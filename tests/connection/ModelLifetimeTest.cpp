@@ -1,5 +1,5 @@
-#include "ModelFixture.h"
 #include "support/TaskProbe.h"
+#include "support/model/ModelFixture.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "ModelFixture.h"
+#include "support/model/ModelFixture.h"
 
 #include <QCoroQml>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 // Random user actions, backend behaviour and network changes through the model, replayed from
 // fixed seeds: whatever the order, the model must end idle and consistent.
-#include "ModelFixture.h"
+#include "support/model/ModelFixture.h"
 
 #include <QMap>
 #include <random>

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -46,18 +47,10 @@ TEST(AnimationFit, ThePlayerTakesTheFittedSize)
 
 namespace {
 
-// What the player is told, in order.
-struct PlaybackLog {
-    explicit PlaybackLog(AnimationPlayback &playback)
-    {
-        QObject::connect(&playback, &AnimationPlayback::startRequested,
-                         [this] { calls << "start"; });
-        QObject::connect(&playback, &AnimationPlayback::pauseRequested,
-                         [this] { calls << "pause"; });
-        QObject::connect(&playback, &AnimationPlayback::resumeRequested,
-                         [this] { calls << "resume"; });
-    }
-    QStringList calls;
+// A player as the playback sees it: an object whose one timer is its frame clock.
+struct Player {
+    QObject object;
+    QTimer *clock = new QTimer(&object);
 };
 
 using Step = std::function<void(AnimationPlayback &)>;
@@ -70,50 +63,59 @@ const Step deactivate = [](AnimationPlayback &p) { p.setApplicationActive(false)
 
 } // namespace
 
-TEST(AnimationPlayback, StartsOnceAndThenOnlyPausesAndResumes)
+TEST(AnimationPlayback, TheClockRunsOnlyWhileLoadedShownAndActive)
 {
     struct Case {
         const char *name;
         std::vector<Step> steps;
-        QStringList calls;
         bool playing;
+        int changes;
     };
     const std::vector<Case> cases{
-        {"waits for the animation to load", {show, activate}, {}, false},
-        {"starts once loaded, shown and active", {show, activate, ready}, {"start"}, true},
-        {"in any order", {ready, activate, show}, {"start"}, true},
-        {"not while hidden", {ready, activate}, {}, false},
-        {"not in the background", {ready, show}, {}, false},
-        {"pauses in the background and resumes",
+        {"waits for the animation to load", {show, activate}, false, 0},
+        {"runs once loaded, shown and active", {show, activate, ready}, true, 1},
+        {"in any order", {ready, activate, show}, true, 1},
+        {"not while hidden", {ready, activate}, false, 0},
+        {"not in the background", {ready, show}, false, 0},
+        {"stops in the background and runs again",
          {ready, show, activate, deactivate, activate},
-         {"start", "pause", "resume"},
-         true},
-        {"pauses while hidden and resumes",
-         {ready, show, activate, hide, show},
-         {"start", "pause", "resume"},
-         true},
-        {"stays paused until both hold again",
+         true,
+         3},
+        {"stops while hidden and runs again", {ready, show, activate, hide, show}, true, 3},
+        {"stays stopped until both hold again",
          {ready, show, activate, hide, deactivate, show},
-         {"start", "pause"},
-         false},
-        {"repeated values change nothing",
-         {ready, show, activate, activate, show, ready},
-         {"start"},
-         true},
-        {"a first show in the background starts only when active",
-         {ready, show, deactivate, hide, activate, show},
-         {"start"},
-         true},
+         false,
+         2},
+        {"repeated values change nothing", {ready, show, activate, activate, show, ready}, true, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        Player player;
         AnimationPlayback playback;
-        PlaybackLog log(playback);
+        playback.setPlayer(&player.object);
+        QSignalSpy changes(&playback, &AnimationPlayback::playingChanged);
         for (const Step &step : c.steps)
             step(playback);
-        EXPECT_EQ(log.calls, c.calls);
         EXPECT_EQ(playback.playing(), c.playing);
+        EXPECT_EQ(player.clock->isActive(), c.playing);
+        EXPECT_EQ(changes.count(), c.changes);
     }
+}
+
+TEST(AnimationPlayback, APlayerHandedOverLaterFollowsTheStateAndTheOldOneStops)
+{
+    AnimationPlayback playback;
+    ready(playback);
+    show(playback);
+    activate(playback);
+    Player first;
+    playback.setPlayer(&first.object);
+    EXPECT_TRUE(first.clock->isActive());
+
+    Player second;
+    playback.setPlayer(&second.object);
+    EXPECT_FALSE(first.clock->isActive());
+    EXPECT_TRUE(second.clock->isActive());
 }
 
 TEST(AnimationPlayback, SpeedScalesTheFrameRate)

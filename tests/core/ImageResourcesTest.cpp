@@ -56,7 +56,7 @@ QJsonObject globeDocument()
 // Every shape type inside `items`, and whether any property is driven by an expression.
 void collectShapes(const QJsonArray &items, QSet<QString> &types, bool &expressions)
 {
-    for (const QJsonValue &value : items) {
+    for (const QJsonValue value : items) {
         const QJsonObject item = value.toObject();
         types.insert(item.value(u"ty").toString());
         for (auto it = item.begin(); it != item.end(); ++it)
@@ -109,6 +109,7 @@ TEST(NetworkGlobe, UsesOnlyWhatTheQtPlayerDraws)
 {
     const QJsonObject doc = globeDocument();
     ASSERT_FALSE(doc.isEmpty());
+    EXPECT_EQ(doc.value(u"ip").toInt(-1), 0) << "the looping view's player begins at frame 0";
     const double seconds =
         (doc.value(u"op").toDouble() - doc.value(u"ip").toDouble()) / doc.value(u"fr").toDouble();
     EXPECT_GE(seconds, 2.0);
@@ -117,7 +118,7 @@ TEST(NetworkGlobe, UsesOnlyWhatTheQtPlayerDraws)
 
     QSet<QString> types;
     bool expressions = false;
-    for (const QJsonValue &value : doc.value(u"layers").toArray()) {
+    for (const QJsonValue value : doc.value(u"layers").toArray()) {
         const QJsonObject layer = value.toObject();
         EXPECT_EQ(layer.value(u"ty").toInt(), 4) << "shape layers only";
         EXPECT_FALSE(layer.contains(u"ef")) << "no effects";

@@ -3,12 +3,16 @@
 #include "support/ViewHarness.h"
 
 #include <QQmlEngine>
-#include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 class LoopingAnimationViewTest : public testing::Test {
 protected:
-    LoopingAnimationViewTest() { SymbolIcons::install(engine); }
+    LoopingAnimationViewTest()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SymbolIcons::install(engine);
+    }
 
     QQuickItem *load(QSize frame)
     {
@@ -22,10 +26,6 @@ protected:
     QQuickItem *player() const
     {
         return view.find<QQuickItem>(QStringLiteral("loopingAnimationPlayer"));
-    }
-    QObject *playback() const
-    {
-        return view.root()->findChild<QObject *>(QStringLiteral("loopingAnimationPlayback"));
     }
 
     MessageCollector messages;
@@ -56,34 +56,38 @@ TEST_F(LoopingAnimationViewTest, PausesWhileHiddenOrInTheBackgroundAndGoesOnFrom
 {
     QQuickItem *root = load(QSize(250, 250));
     ASSERT_NE(root, nullptr);
-    ASSERT_NE(playback(), nullptr);
-    QSignalSpy starts(playback(), SIGNAL(startRequested()));
-    QSignalSpy pauses(playback(), SIGNAL(pauseRequested()));
-    QSignalSpy resumes(playback(), SIGNAL(resumeRequested()));
+    const QTimer *clock = player()->findChild<QTimer *>();
+    ASSERT_NE(clock, nullptr) << "the player's frame clock";
+    EXPECT_TRUE(clock->isActive());
 
     root->setProperty("applicationActive", false);
     EXPECT_FALSE(root->property("playing").toBool());
+    EXPECT_FALSE(clock->isActive());
+    const QImage paused = view.window()->grabWindow();
     root->setProperty("applicationActive", true);
     EXPECT_TRUE(root->property("playing").toBool());
 
     root->setVisible(false);
-    EXPECT_FALSE(root->property("playing").toBool());
+    EXPECT_FALSE(clock->isActive());
     root->setVisible(true);
     view.window()->hide();
     EXPECT_FALSE(root->property("playing").toBool());
+    EXPECT_FALSE(clock->isActive());
     view.window()->show();
     EXPECT_TRUE(root->property("playing").toBool());
+    EXPECT_TRUE(clock->isActive());
 
-    EXPECT_EQ(pauses.count(), 3);
-    EXPECT_EQ(resumes.count(), 3);
-    EXPECT_EQ(starts.count(), 0);
+    // Resuming goes on drawing: the player's render thread is never sent back and stalled.
+    EXPECT_TRUE(Wait::until([&] { return view.window()->grabWindow() != paused; }));
+    const QImage later = view.window()->grabWindow();
+    EXPECT_TRUE(Wait::until([&] { return view.window()->grabWindow() != later; }));
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
 }
 
-TEST_F(LoopingAnimationViewTest, RedrawsAndLaterChangesNeverRestartTheAnimation)
+TEST_F(LoopingAnimationViewTest, LaterChangesOfNameAndSpeedAreNotApplied)
 {
     QQuickItem *root = load(QSize(250, 250));
     ASSERT_NE(root, nullptr);
-    QSignalSpy starts(playback(), SIGNAL(startRequested()));
     const QVariant source = player()->property("source");
     const QVariant rate = player()->property("frameRate");
 
@@ -95,6 +99,5 @@ TEST_F(LoopingAnimationViewTest, RedrawsAndLaterChangesNeverRestartTheAnimation)
 
     EXPECT_EQ(player()->property("source"), source);
     EXPECT_EQ(player()->property("frameRate"), rate);
-    EXPECT_EQ(starts.count(), 0);
     EXPECT_TRUE(root->property("playing").toBool());
 }

@@ -1,8 +1,9 @@
 #include "ViewHarness.h"
 
+#include <QMouseEvent>
 #include <QMutex>
 #include <QQmlComponent>
-#include <QTest>
+#include <QSet>
 
 namespace {
 
@@ -72,7 +73,9 @@ void ViewHarness::setDark(bool dark)
 std::unique_ptr<QObject> ViewHarness::create(const QUrl &url, const QVariantMap &properties)
 {
     QQmlComponent component(&m_engine, url);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+    // Creating from a component that did not load crashes in Qt 6.4: report its errors instead.
+    std::unique_ptr<QObject> object(
+        component.isReady() ? component.createWithInitialProperties(properties) : nullptr);
     if (!object) {
         for (const QQmlError &error : component.errors())
             qWarning().noquote() << error.toString();
@@ -111,12 +114,53 @@ QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &proper
     return window;
 }
 
+QObject *ViewHarness::findObject(const QString &objectName, const QMetaObject &type) const
+{
+    QList<QObject *> pending;
+    if (m_root)
+        pending.append(m_root);
+    else if (m_window)
+        pending.append({m_window.data(), m_window->contentItem()});
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeFirst();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        if (object != m_root && object != m_window && object->metaObject()->inherits(&type) &&
+            (objectName.isEmpty() || object->objectName() == objectName))
+            return object;
+        pending.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems())
+                pending.append(child);
+        }
+    }
+    return nullptr;
+}
+
+void ViewHarness::attach(QQuickWindow *window)
+{
+    m_rootObject.reset();
+    m_ownWindow.reset();
+    m_root = nullptr;
+    m_window = window;
+}
+
 bool ViewHarness::click(QQuickItem *item) const
 {
-    if (!item || !m_window || !item->isVisible() || !item->isEnabled())
+    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
         return false;
+    // Events go straight to the window: QTest's mouse helpers assume widgets when they are linked.
+    QQuickWindow *target = item->window();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    const QPointF global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
     return true;
 }
 

@@ -34,19 +34,24 @@ public:
     // A component whose root is itself a Window.
     QQuickWindow *loadWindow(const QUrl &url, const QVariantMap &properties = {});
 
+    // Works on a window the program made itself: finds, clicks and saves there.
+    void attach(QQuickWindow *window);
+
     // Draws every view of the engine in the dark (or light) appearance.
     void setDark(bool dark);
 
     QQuickWindow *window() const { return m_window; }
     QQuickItem *root() const { return m_root; }
 
+    // The first object of type T named `objectName` (any name when empty), among the object
+    // children and the visual children: a view's delegates are only the second.
     template<typename T = QQuickItem> T *find(const QString &objectName) const
     {
-        QObject *top = m_root ? static_cast<QObject *>(m_root) : m_window.data();
-        return top ? top->findChild<T *>(objectName) : nullptr;
+        return static_cast<T *>(findObject(objectName, T::staticMetaObject));
     }
 
-    // Clicks the centre of an item; false when the item is not visible and enabled.
+    // Clicks the centre of an item in its own window; false when the item is not visible and
+    // enabled.
     bool click(QQuickItem *item) const;
     bool click(const QString &objectName) const { return click(find(objectName)); }
     // Lets the window render a frame and saves it as PNG.
@@ -57,6 +62,7 @@ public:
 private:
     // The component's object, or null after printing its errors as warnings.
     std::unique_ptr<QObject> create(const QUrl &url, const QVariantMap &properties);
+    QObject *findObject(const QString &objectName, const QMetaObject &type) const;
 
     QQmlEngine &m_engine;
     QPointer<QQuickWindow> m_window;

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Halvex.Core
+import Halvex.Shell
+
+// A wide card that shows a node (flag, short name, location line) or, without one, the animated
+// globe and an invitation to choose a location. It fills the width it is given.
+AbstractButton {
+    id: root
+
+    // A Node, or nothing.
+    property var node
+    property bool showsChevron: false
+
+    signal tap()
+
+    focusPolicy: Qt.StrongFocus
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 12
+    bottomPadding: 12
+
+    Accessible.role: Accessible.Button
+    Accessible.name: pill.title
+    Accessible.description: pill.subtitle
+
+    onClicked: root.tap()
+    Keys.onReturnPressed: root.tap()
+    Keys.onEnterPressed: root.tap()
+
+    LocationPillModel {
+        id: pill
+        node: root.node
+    }
+
+    background: Rectangle {
+        radius: 18
+        color: Theme.cardFill
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Theme.connecting
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Item {
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+
+            FlagCircle {
+                objectName: "pillFlag"
+                anchors.fill: parent
+                visible: !pill.showsGlobe
+                flag: pill.flag
+                diameter: 34
+            }
+
+            // Made afresh each time the node goes away, so its animations start over.
+            Loader {
+                objectName: "pillGlobe"
+                anchors.fill: parent
+                active: pill.showsGlobe
+                sourceComponent: AnimatedGlobe { diameter: 34 }
+            }
+        }
+
+        ColumnLayout {
+            id: texts
+
+            spacing: 2
+            // Its natural width, less when the row is short: the texts then truncate.
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: Math.max(title.implicitWidth, subtitle.implicitWidth)
+
+            Text {
+                id: title
+
+                objectName: "pillTitle"
+                Layout.fillWidth: true
+                text: pill.title
+                textFormat: Text.PlainText
+                font: Theme.font(Font.DemiBold, 15)
+                color: Theme.textPrimary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+
+            Text {
+                id: subtitle
+
+                objectName: "pillSubtitle"
+                Layout.fillWidth: true
+                text: pill.subtitle
+                textFormat: Text.PlainText
+                font: Theme.font(Font.Normal, 12)
+                color: Theme.textSecondary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 8
+        }
+
+        Icon {
+            objectName: "pillChevron"
+            visible: root.showsChevron
+            name: "chevron.right"
+            color: Theme.iconMuted
+            size: 14
+        }
+    }
+}

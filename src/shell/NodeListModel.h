@@ -1,0 +1,74 @@
+#pragma once
+
+#include "NodeListRows.h"
+#include "connection/AppModel.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// The rows of the node list: the visible country groups of the application model and the node
+// rows of the opened ones. Every change of the model reaches the view as the smallest edit that
+// expresses it: a longer page or an opened group inserts rows, a shorter page or a closed group
+// removes them, and a change of status, active node or language changes the data of the rows it
+// touches, so their delegates stay. Only when no row survives a change of the node list (a new
+// protocol filter, a reload that reorders every group) is the model reset: the view then starts
+// again from the top of a list it has never shown.
+class NodeListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AppModel *appModel READ appModel WRITE setAppModel NOTIFY appModelChanged)
+    // The ids of the opened groups; ids of groups that are gone stay without effect.
+    Q_PROPERTY(QStringList expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
+
+public:
+    enum Role {
+        kindRole = Qt::UserRole + 1,
+        groupIdRole,
+        addressRole,
+        titleRole,
+        flagRole,
+        isActiveRole,
+        isExpandedRole,
+        showsToggleRole,
+        toggleLabelRole,
+        isDimmedRole,
+        badgeRole,
+        badgeTextRole,
+        showsDividerRole,
+    };
+
+    explicit NodeListModel(QObject *parent = nullptr);
+
+    AppModel *appModel() const { return m_appModel; }
+    void setAppModel(AppModel *model);
+    const QStringList &expanded() const { return m_expanded; }
+    void setExpanded(const QStringList &expanded);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Opens a closed group and closes an open one.
+    Q_INVOKABLE void toggleExpanded(const QString &groupId);
+    // A row came on screen: a group row near the end of the page asks the model for more, on
+    // the next turn of the event loop, so the view never gets new rows while it lays out.
+    Q_INVOKABLE void rowAppeared(int row);
+    // A click on a row: a group row picks its first node, a node row its node.
+    Q_INVOKABLE void select(int row);
+
+signals:
+    void appModelChanged();
+    void expandedChanged();
+
+private:
+    void update();
+    void apply(QList<NodeListRow> rows);
+    void announceChanges(const QList<NodeListRow> &before, qsizetype beforeStart, qsizetype start,
+                         qsizetype count);
+
+    QPointer<AppModel> m_appModel;
+    QStringList m_expanded;
+    QList<NodeListRow> m_rows;
+};

@@ -1,0 +1,342 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Halvex.Core
+import Halvex.Shell
+import Halvex.Connection
+
+// The list of available networks in the main window's sidebar: a caption with the number of
+// countries, then the load error, the loading card, the country groups or the empty card.
+ColumnLayout {
+    id: root
+
+    required property AppModel model
+    // The ids of the opened groups; the host may give the initial set.
+    property alias expanded: rows.expanded
+
+    // Runs after every pick, once the model has taken it.
+    signal pick()
+
+    function pickRow(row) {
+        rows.select(row)
+        root.pick()
+    }
+
+    spacing: 10
+
+    NodeListModel {
+        id: rows
+
+        appModel: root.model
+    }
+
+    NodeListState {
+        id: listState
+
+        appModel: root.model
+    }
+
+    Shortcut {
+        sequences: ["F5"]
+        onActivated: listState.refresh()
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 4
+        Layout.rightMargin: 4
+        // The same height whether the refresh control shows or not.
+        Layout.minimumHeight: refreshButton.implicitHeight
+
+        Text {
+            objectName: "headerCaption"
+            text: listState.headerCaption
+            font.family: Theme.font(Font.Bold, 12).family
+            font.weight: Font.Bold
+            font.pixelSize: 12
+            font.letterSpacing: 1.1
+            color: Theme.textSecondary
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Text {
+            objectName: "countCaption"
+            visible: text.length > 0
+            text: listState.countCaption
+            font: Theme.font(Font.DemiBold, 12)
+            color: Theme.textSecondary
+        }
+
+        T.AbstractButton {
+            id: refreshButton
+
+            objectName: "refreshButton"
+            visible: listState.refreshAvailable
+            implicitWidth: 20
+            implicitHeight: 20
+            Accessible.role: Accessible.Button
+            Accessible.name: listState.refreshLabel
+            Keys.onReturnPressed: refreshButton.clicked()
+            Keys.onEnterPressed: refreshButton.clicked()
+            onClicked: listState.refresh()
+
+            background: Rectangle {
+                radius: width / 2
+                color: refreshButton.hovered || refreshButton.pressed ? Theme.cardFill : "transparent"
+                border.width: refreshButton.visualFocus ? 2 : 0
+                border.color: Theme.accent
+            }
+
+            contentItem: Item {
+                Icon {
+                    anchors.centerIn: parent
+                    visible: !listState.isRefreshing
+                    name: "arrow.clockwise"
+                    color: Theme.iconMuted
+                    size: 12
+                }
+
+                ProgressSpinner {
+                    objectName: "refreshSpinner"
+                    anchors.centerIn: parent
+                    visible: listState.isRefreshing
+                    size: 12
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "loadErrorCard"
+        visible: listState.body === NodeListRules.Body.loadError
+        Layout.fillWidth: true
+        implicitHeight: errorLabel.implicitHeight + 24
+        radius: 14
+        color: Theme.cardFill
+
+        RowLayout {
+            id: errorLabel
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 12
+            spacing: 6
+
+            Icon {
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 1
+                name: "exclamationmark.triangle.fill"
+                color: Theme.warning
+                size: 14
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: listState.loadErrorText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.font(Font.Normal, 13)
+                color: Theme.warning
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "loadingCard"
+        visible: listState.body === NodeListRules.Body.loading
+        Layout.fillWidth: true
+        implicitHeight: loadingLabel.implicitHeight + 56
+        radius: 18
+        color: Theme.cardFill
+        border.width: 1
+        border.color: Theme.stroke
+
+        Row {
+            id: loadingLabel
+
+            anchors.centerIn: parent
+            spacing: 10
+
+            ProgressSpinner {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 18
+                color: Theme.textSecondary
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: listState.loadingCaption
+                font: Theme.font(Font.Normal, 15)
+                color: Theme.textSecondary
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "emptyCard"
+        visible: listState.body === NodeListRules.Body.empty
+        Layout.fillWidth: true
+        implicitHeight: emptyLabel.implicitHeight + 56
+        radius: 18
+        color: Theme.cardFill
+        border.width: 1
+        border.color: Theme.stroke
+
+        Text {
+            id: emptyLabel
+
+            anchors.centerIn: parent
+            text: listState.emptyCaption
+            font: Theme.font(Font.Normal, 15)
+            color: Theme.textSecondary
+        }
+    }
+
+    Rectangle {
+        objectName: "listCard"
+        visible: listState.body === NodeListRules.Body.list
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        radius: 18
+        color: Theme.cardFill
+
+        ListView {
+            id: list
+
+            objectName: "nodeList"
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+            model: rows
+            cacheBuffer: 0
+            boundsBehavior: Flickable.StopAtBounds
+
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.InOutQuad }
+            }
+            remove: Transition {
+                NumberAnimation { property: "opacity"; to: 0; duration: 200; easing.type: Easing.InOutQuad }
+            }
+            displaced: Transition {
+                NumberAnimation { property: "y"; duration: 200; easing.type: Easing.InOutQuad }
+            }
+
+            delegate: FocusScope {
+                id: cell
+
+                required property int index
+                required property int kind
+                required property string groupId
+                required property string address
+                required property string title
+                required property string flag
+                required property bool isActive
+                required property bool isExpanded
+                required property bool showsToggle
+                required property string toggleLabel
+                required property bool isDimmed
+                required property int badge
+                required property string badgeText
+                required property bool showsDivider
+
+                width: ListView.view.width
+                height: loader.item ? loader.item.implicitHeight : 0
+
+                // A row that comes on screen may ask for the next page of groups.
+                Component.onCompleted: rows.rowAppeared(cell.index)
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        ListView.view.positionViewAtIndex(cell.index, ListView.Contain)
+                }
+
+                Component {
+                    id: groupRow
+
+                    GroupRow {
+                        objectName: "groupRow_" + cell.groupId
+                        groupId: cell.groupId
+                        name: cell.title
+                        flag: cell.flag
+                        isActive: cell.isActive
+                        isExpanded: cell.isExpanded
+                        showsToggle: cell.showsToggle
+                        toggleLabel: cell.toggleLabel
+                        dimmed: cell.isDimmed
+                        badge: cell.badge
+                        badgeText: cell.badgeText
+                        showsDivider: cell.showsDivider
+                        onConnect: root.pickRow(cell.index)
+                        onToggle: rows.toggleExpanded(cell.groupId)
+                    }
+                }
+
+                Component {
+                    id: locationRow
+
+                    LocationRow {
+                        address: cell.address
+                        title: cell.title
+                        dimmed: cell.isDimmed
+                        badge: cell.badge
+                        badgeText: cell.badgeText
+                        showsDivider: cell.showsDivider
+                        onConnect: root.pickRow(cell.index)
+                    }
+                }
+
+                Loader {
+                    id: loader
+
+                    width: parent.width
+                    sourceComponent: cell.kind === NodeListRules.RowKind.group ? groupRow : locationRow
+                }
+            }
+
+            footer: Item {
+                objectName: "pagingRow"
+                width: list.width
+                height: listState.showsPagingRow ? pagingLabel.implicitHeight + 28 : 0
+                visible: listState.showsPagingRow
+
+                Row {
+                    id: pagingLabel
+
+                    anchors.centerIn: parent
+                    spacing: 8
+
+                    ProgressSpinner {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 14
+                        color: Theme.textSecondary
+                    }
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: listState.pagingCaption
+                        font: Theme.font(Font.Normal, 13)
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+        }
+
+        // The outline lies over the rows, so they scroll under it.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.stroke
+        }
+    }
+
+    Item {
+        visible: listState.body !== NodeListRules.Body.list
+        Layout.fillHeight: true
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FrameTicker.h"
+
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Where each ripple ring stands at a moment: a ring grows from its base size while it fades,
+// and a new one starts every period / ringCount. The phase comes from the wall clock, not from
+// when the rings came on screen, so they never jump on a redraw and two views move in step.
+class RippleSchedule : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int ringCount READ ringCount WRITE setRingCount NOTIFY ringsChanged)
+    // Seconds one ring takes to grow to its end size.
+    Q_PROPERTY(double period READ period WRITE setPeriod NOTIFY ringsChanged)
+    // Seconds since 2001-01-01 00:00:00 UTC; every frame sets it to now while running.
+    Q_PROPERTY(double time READ time WRITE setTime NOTIFY ringsChanged)
+    // Ticks with the frames only while true.
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(QList<qreal> opacities READ opacities NOTIFY ringsChanged)
+    Q_PROPERTY(QList<qreal> scales READ scales NOTIFY ringsChanged)
+    Q_PROPERTY(qreal lineWidth READ lineWidth CONSTANT)
+
+public:
+    explicit RippleSchedule(QObject *parent = nullptr);
+
+    // From 0 up to, not including, 1; 0 when there are no rings or no positive period.
+    static double phase(int ring, int ringCount, double time, double period);
+    static double opacity(double phase) { return (1.0 - phase) * 0.45; }
+    static double scale(double phase) { return 1.0 + phase * 0.85; }
+    // Now, in seconds since 2001-01-01 00:00:00 UTC.
+    static double referenceTime();
+
+    int ringCount() const { return m_ringCount; }
+    void setRingCount(int count);
+    double period() const { return m_period; }
+    void setPeriod(double seconds);
+    double time() const { return m_time; }
+    void setTime(double seconds);
+    bool running() const { return m_running; }
+    void setRunning(bool running);
+    bool isTicking() const { return m_ticker.state() == QAbstractAnimation::Running; }
+
+    QList<qreal> opacities() const;
+    QList<qreal> scales() const;
+    qreal lineWidth() const { return 2; }
+
+signals:
+    void ringsChanged();
+    void runningChanged();
+
+private:
+    QList<double> phases() const;
+
+    int m_ringCount = 3;
+    double m_period = 2.8;
+    double m_time = 0;
+    bool m_running = false;
+    FrameTicker m_ticker;
+};

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The indeterminate circular progress indicator: twelve spokes fading round the circle, tinted.
+BusyIndicator {
+    id: root
+
+    property color color: "black"
+    property real diameter: 32
+
+    readonly property bool turning: running && visible && opacity > 0 && Window.window !== null
+                                    && Window.window.visible
+
+    implicitWidth: diameter
+    implicitHeight: diameter
+    padding: 0
+    background: null
+
+    contentItem: Item {
+        id: wheel
+
+        implicitWidth: root.diameter
+        implicitHeight: root.diameter
+
+        Repeater {
+            model: 12
+
+            Rectangle {
+                id: spoke
+
+                required property int index
+
+                x: (wheel.width - spoke.width) / 2
+                y: 0
+                width: root.diameter * 0.09
+                height: root.diameter * 0.28
+                radius: spoke.width / 2
+                color: root.color
+                opacity: 0.15 + 0.85 * spoke.index / 11
+                transform: Rotation {
+                    origin.x: spoke.width / 2
+                    origin.y: wheel.height / 2
+                    angle: spoke.index * 30
+                }
+            }
+        }
+
+        RotationAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+            running: root.turning
+        }
+    }
+}

@@ -1,0 +1,230 @@
+#include "LoginFixture.h"
+#include "core/SymbolIcons.h"
+#include "support/ViewHarness.h"
+
+#include <QAccessible>
+#include <QCoroQml>
+#include <QDir>
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QUrl loginView(u"qrc:/Halvex/Accounts/LoginView.qml"_qs);
+
+// The screen's items a test works with, by their objectName.
+const QStringList emailStepItems{u"loginEmailField"_qs, u"loginSendButton"_qs, u"loginDivider"_qs,
+                                 u"loginGoogleButton"_qs, u"loginAppleButton"_qs};
+
+void registerFaces()
+{
+    const QDir fonts(u":/halvex/fonts"_qs);
+    for (const QString &file : fonts.entryList({u"*.ttf"_qs}))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
+QString shot(const QString &name)
+{
+    QDir dir(QDir::temp().filePath(u"halvex-views"_qs));
+    dir.mkpath(u"."_qs);
+    return dir.filePath(name + u".png"_qs);
+}
+
+} // namespace
+
+class LoginViewTest : public LoginTest, public testing::WithParamInterface<bool> {
+protected:
+    LoginViewTest()
+    {
+        QCoro::Qml::registerTypes();
+        // The modules' qmldir files, which list their QML types, live under qrc:/Halvex/.
+        engine.addImportPath(u"qrc:/"_qs);
+        SymbolIcons::install(engine);
+        registerFaces();
+        view.setDark(GetParam());
+    }
+
+    QQuickItem *load(bool asSheet)
+    {
+        const QSize size = asSheet ? QSize(460, 620) : QSize(1040, 660);
+        return view.load(loginView,
+                         {{u"auth"_qs, QVariant::fromValue(auth.get())},
+                          {u"model"_qs, QVariant::fromValue(&model())},
+                          {u"asSheet"_qs, asSheet}},
+                         size);
+    }
+    QQuickItem *item(const QString &name) const { return view.find<QQuickItem>(name); }
+    bool shows(const QString &name) const
+    {
+        const QQuickItem *found = item(name);
+        return found && found->isVisible();
+    }
+    void type(const QString &field, const QString &text)
+    {
+        item(field)->forceActiveFocus();
+        for (const QChar character : text)
+            QTest::keyClick(view.window(), character.toLatin1());
+    }
+    QString appearance() const { return GetParam() ? u"dark"_qs : u"light"_qs; }
+    void expectNoWarnings() const
+    {
+        EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
+    }
+
+    MessageCollector messages;
+    QQmlEngine engine;
+    ViewHarness view{engine};
+};
+
+TEST_P(LoginViewTest, WindowContentWalksFromTheAddressToTheCodeStep)
+{
+    ASSERT_NE(load(false), nullptr);
+    for (const QString &name : emailStepItems + QStringList{u"loginGuestLink"_qs, u"loginGlobe"_qs})
+        EXPECT_TRUE(shows(name)) << name.toStdString();
+    EXPECT_TRUE(item(u"loginGlobe"_qs)->property("playing").toBool());
+    EXPECT_FALSE(shows(u"loginCodeStep"_qs));
+    EXPECT_FALSE(shows(u"loginCloseButton"_qs));
+    EXPECT_FALSE(shows(u"loginError"_qs));
+    EXPECT_EQ(item(u"loginTitle"_qs)->property("text"), u"Halvex VPN"_qs);
+    EXPECT_FALSE(item(u"loginSendButton"_qs)->isEnabled());
+    ASSERT_TRUE(view.save(shot(u"LoginView-window-email-"_qs + appearance())));
+
+    backend.script(u"POST"_qs, u"/api/auth/email/request"_qs, FakeReply::json({{"ok", true}}));
+    type(u"loginEmailField"_qs, u"ann@example.org"_qs);
+    ASSERT_TRUE(view.click(u"loginSendButton"_qs));
+    ASSERT_TRUE(Wait::until([&] { return shows(u"loginCodeStep"_qs); }));
+
+    EXPECT_EQ(backend.requests().last().json().value(u"email").toString(), u"ann@example.org"_qs);
+    for (const QString &name : emailStepItems + QStringList{u"loginGuestLink"_qs})
+        EXPECT_FALSE(shows(name)) << name.toStdString();
+    EXPECT_EQ(item(u"loginSubtitle"_qs)->property("text"), u"Enter the code we emailed you"_qs);
+    EXPECT_TRUE(item(u"loginCodeField"_qs)->hasActiveFocus());
+    EXPECT_FALSE(item(u"loginVerifyButton"_qs)->isEnabled());
+
+    backend.script(u"POST"_qs, u"/api/auth/email/verify"_qs,
+                   FakeReply::error(400, u"Invalid or expired code."_qs));
+    type(u"loginCodeField"_qs, u"000000"_qs);
+    ASSERT_TRUE(view.click(u"loginVerifyButton"_qs));
+    ASSERT_TRUE(Wait::until([&] { return shows(u"loginError"_qs); }));
+    EXPECT_EQ(item(u"loginError"_qs)->property("text"), auth->errorMessage().value());
+    EXPECT_TRUE(shows(u"loginCodeStep"_qs));
+    EXPECT_EQ(item(u"loginCodeField"_qs)->property("text"), u"000000"_qs);
+    ASSERT_TRUE(view.save(shot(u"LoginView-window-code-"_qs + appearance())));
+
+    ASSERT_TRUE(view.click(u"loginDifferentEmailButton"_qs));
+    EXPECT_TRUE(shows(u"loginEmailField"_qs));
+    EXPECT_FALSE(shows(u"loginError"_qs));
+    EXPECT_EQ(item(u"loginEmailField"_qs)->property("text"), u"ann@example.org"_qs);
+    EXPECT_EQ(item(u"loginCodeField"_qs)->property("text"), QString());
+    expectNoWarnings();
+}
+
+TEST_P(LoginViewTest, AScreenMadeAtTheCodeStepStartsThereWithEmptyFields)
+{
+    reachCodeStep();
+    ASSERT_NE(load(false), nullptr);
+
+    EXPECT_TRUE(shows(u"loginCodeStep"_qs));
+    EXPECT_TRUE(item(u"loginCodeField"_qs)->hasActiveFocus());
+    EXPECT_EQ(item(u"loginCodeField"_qs)->property("text"), QString());
+    EXPECT_EQ(item(u"loginEmailField"_qs)->property("text"), QString());
+    expectNoWarnings();
+}
+
+TEST_P(LoginViewTest, ReturnInAnEmptyAddressStillSendsAndShowsTheManagersText)
+{
+    ASSERT_NE(load(false), nullptr);
+    item(u"loginEmailField"_qs)->forceActiveFocus();
+    QTest::keyClick(view.window(), Qt::Key_Return);
+
+    ASSERT_TRUE(Wait::until([&] { return shows(u"loginError"_qs); }));
+    EXPECT_EQ(item(u"loginError"_qs)->property("text"), u"Enter a valid email address."_qs);
+    ASSERT_TRUE(view.save(shot(u"LoginView-window-error-"_qs + appearance())));
+    expectNoWarnings();
+}
+
+TEST_P(LoginViewTest, WhileARequestRunsTheButtonsWaitAndTheFieldsStayEditable)
+{
+    ASSERT_NE(load(false), nullptr);
+    type(u"loginEmailField"_qs, u"ann@example.org"_qs);
+    holdSendRequest();
+
+    EXPECT_FALSE(item(u"loginSendButton"_qs)->isEnabled());
+    EXPECT_TRUE(shows(u"loginSendSpinner"_qs));
+    EXPECT_FALSE(shows(u"loginSendArrow"_qs));
+    EXPECT_FALSE(item(u"loginGoogleButton"_qs)->isEnabled());
+    EXPECT_FALSE(item(u"loginAppleButton"_qs)->isEnabled());
+    EXPECT_TRUE(item(u"loginEmailField"_qs)->isEnabled());
+    ASSERT_TRUE(view.save(shot(u"LoginView-window-busy-"_qs + appearance())));
+
+    releaseRequest();
+    EXPECT_TRUE(Wait::until([&] { return shows(u"loginCodeStep"_qs); }));
+    EXPECT_FALSE(shows(u"loginSendSpinner"_qs));
+    expectNoWarnings();
+}
+
+TEST_P(LoginViewTest, EveryControlIsReachedWithTabAndWorkedWithTheKeyboard)
+{
+    ASSERT_NE(load(false), nullptr);
+    type(u"loginEmailField"_qs, u"ann@example.org"_qs);
+    QStringList visited;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(view.window(), Qt::Key_Tab);
+        visited << view.window()->activeFocusItem()->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{u"loginSendButton"_qs, u"loginGoogleButton"_qs,
+                                    u"loginAppleButton"_qs, u"loginGuestLink"_qs}));
+    for (const QString &name : visited) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item(name));
+        ASSERT_NE(accessible, nullptr) << name.toStdString();
+        EXPECT_EQ(accessible->role(), QAccessible::Button) << name.toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name.toStdString();
+    }
+
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    EXPECT_TRUE(model().hasEnteredApp());
+    EXPECT_FALSE(auth->isAuthenticated());
+
+    // Space and Return each work a button once.
+    QTest::keyClick(view.window(), Qt::Key_Backtab);
+    ASSERT_EQ(view.window()->activeFocusItem(), item(u"loginAppleButton"_qs));
+    QTest::keyClick(view.window(), Qt::Key_Space);
+    EXPECT_EQ(apple.requests.size(), 1);
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    EXPECT_EQ(apple.requests.size(), 2);
+    expectNoWarnings();
+}
+
+TEST_P(LoginViewTest, AsASheetItClosesOnRequestAndOnceSignedIn)
+{
+    QQuickItem *root = load(true);
+    ASSERT_NE(root, nullptr);
+    QSignalSpy dismiss(root, SIGNAL(dismissRequested()));
+    EXPECT_TRUE(shows(u"loginCloseButton"_qs));
+    EXPECT_EQ(item(u"loginCloseButton"_qs)->position(), QPointF(0, 0));
+    EXPECT_FALSE(shows(u"loginGuestLink"_qs));
+    EXPECT_FALSE(shows(u"loginBrandContent"_qs)) << "no room for the globe beside the form";
+    EXPECT_EQ(item(u"loginFormPanel"_qs)->width(), 428);
+    ASSERT_TRUE(view.save(shot(u"LoginView-sheet-email-"_qs + appearance())));
+
+    ASSERT_TRUE(view.click(u"loginCloseButton"_qs));
+    EXPECT_EQ(dismiss.count(), 1);
+
+    reachCodeStep();
+    EXPECT_TRUE(shows(u"loginCodeStep"_qs));
+    ASSERT_TRUE(view.save(shot(u"LoginView-sheet-code-"_qs + appearance())));
+    backend.script(u"POST"_qs, u"/api/auth/email/verify"_qs, tokenReply(u"tok-1"_qs));
+    type(u"loginCodeField"_qs, u"123456"_qs);
+    ASSERT_TRUE(view.click(u"loginVerifyButton"_qs));
+    ASSERT_TRUE(Wait::until([&] { return auth->isAuthenticated(); }));
+    EXPECT_EQ(dismiss.count(), 2);
+    expectNoWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, LoginViewTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "dark" : "light";
+                         });

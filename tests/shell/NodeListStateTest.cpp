@@ -1,0 +1,114 @@
+#include "shell/NodeListState.h"
+
+#include "NodeListFixture.h"
+
+#include <QSignalSpy>
+
+using Body = NodeListRules::Body;
+
+class NodeListStateTest : public NodeListTest {
+public:
+    NodeListState &state()
+    {
+        if (!m_state.appModel())
+            m_state.setAppModel(&model());
+        return m_state;
+    }
+
+    int nodeRequests() const { return backend.count("GET", "/api/nodes"); }
+
+private:
+    LanguageScope m_english{AppLanguage::en};
+    NodeListState m_state;
+};
+
+TEST_F(NodeListStateTest, TheBodyFollowsTheLoad)
+{
+    QSignalSpy changed(&state(), &NodeListState::changed);
+    EXPECT_EQ(state().body(), Body::empty);
+    EXPECT_EQ(state().countCaption(), "");
+
+    backend.script("GET", "/api/nodes", Wire::nodes({}).held());
+    auto load = model().loadNodes(false);
+    ASSERT_TRUE(eventually([&] { return backend.heldCount() == 1; }));
+    EXPECT_EQ(state().body(), Body::loading);
+    EXPECT_GT(changed.count(), 0);
+
+    backend.releaseHeld();
+    Wait::result(std::move(load));
+    EXPECT_EQ(state().body(), Body::empty);
+
+    loadCountries();
+    EXPECT_EQ(state().body(), Body::list);
+    EXPECT_EQ(state().countCaption(), "3 countries");
+    EXPECT_EQ(state().headerCaption(), "AVAILABLE NETWORKS");
+}
+
+TEST_F(NodeListStateTest, ALoadErrorShowsOnlyWhileNoGroupsExist)
+{
+    backend.script("GET", "/api/nodes", FakeReply::error(500, "catalogue down"));
+    Wait::result(model().loadNodes(false));
+    ASSERT_TRUE(model().hasLoadError());
+    EXPECT_EQ(state().body(), Body::loadError);
+    EXPECT_EQ(state().loadErrorText(), *model().loadError());
+    EXPECT_FALSE(state().refreshAvailable());
+
+    loadCountries();
+    backend.script("GET", "/api/nodes", FakeReply::error(500, "catalogue down"));
+    Wait::result(model().loadNodes(true));
+    ASSERT_TRUE(model().hasLoadError());
+    EXPECT_EQ(state().body(), Body::list);
+}
+
+TEST_F(NodeListStateTest, ThePagingRowShowsWhileMoreGroupsExist)
+{
+    loadManyCountries(12);
+    EXPECT_TRUE(state().showsPagingRow());
+    EXPECT_EQ(state().pagingCaption(), "Loading more…");
+    QSignalSpy changed(&state(), &NodeListState::changed);
+    model().loadMoreIfNeeded(model().nodeGroups().at(9));
+    EXPECT_FALSE(state().showsPagingRow());
+    EXPECT_GT(changed.count(), 0);
+}
+
+TEST_F(NodeListStateTest, RefreshForcesOneReloadAtATime)
+{
+    loadManyCountries(25);
+    model().loadMoreIfNeeded(model().nodeGroups().at(9));
+    ASSERT_EQ(model().displayLimit(), 20);
+    backend.script("GET", "/api/nodes", manyCountries(25).held());
+    QSignalSpy refreshing(&state(), &NodeListState::isRefreshingChanged);
+
+    state().refresh();
+    EXPECT_TRUE(state().isRefreshing());
+    ASSERT_TRUE(eventually([&] { return backend.heldCount() == 1; }));
+    state().refresh();
+    Wait::drain();
+    EXPECT_EQ(nodeRequests(), 2);
+    EXPECT_EQ(backend.requestsTo("GET", "/api/nodes").last().query, "force=1");
+    // The list stays on screen while the forced reload runs.
+    EXPECT_EQ(state().body(), Body::list);
+
+    backend.releaseHeld();
+    ASSERT_TRUE(eventually([&] { return !state().isRefreshing(); }));
+    EXPECT_EQ(refreshing.count(), 2);
+    EXPECT_EQ(model().displayLimit(), 10);
+}
+
+TEST_F(NodeListStateTest, RefreshWaitsForTheList)
+{
+    state().refresh();
+    Wait::drain();
+    EXPECT_FALSE(state().isRefreshing());
+    EXPECT_EQ(nodeRequests(), 0);
+}
+
+TEST_F(NodeListStateTest, CaptionsFollowTheLanguage)
+{
+    loadCountries();
+    QSignalSpy changed(&state(), &NodeListState::changed);
+    const LanguageScope german(AppLanguage::de);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(state().countCaption(), "3 Länder");
+    EXPECT_EQ(state().emptyCaption(), "Keine Netzwerke verfügbar");
+}

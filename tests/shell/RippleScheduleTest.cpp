@@ -1,0 +1,96 @@
+#include "shell/RippleSchedule.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+TEST(RipplePhase, RingsAreSpreadOverThePeriodAndWrap)
+{
+    const struct {
+        int ring;
+        int count;
+        double time;
+        double period;
+        double expected;
+    } cases[] = {
+        {0, 3, 0, 2.8, 0},
+        {1, 3, 0, 2.8, 1.0 / 3},
+        {2, 3, 0, 2.8, 2.0 / 3},
+        {0, 3, 1.4, 2.8, 0.5},
+        {2, 3, 1.4, 2.8, 2.0 / 3 + 0.5 - 1},
+        {0, 3, 2.8, 2.8, 0},
+        {1, 3, 2.8 * 1000 + 0.7, 2.8, 1.0 / 3 + 0.25},
+        // No rings or no positive period: nothing moves, nothing divides by zero.
+        {0, 0, 5, 2.8, 0},
+        {0, 3, 5, 0, 0},
+        {0, 3, 5, -1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.time);
+        const double p = RippleSchedule::phase(c.ring, c.count, c.time, c.period);
+        EXPECT_NEAR(p, c.expected, 1e-9);
+        EXPECT_GE(p, 0);
+        EXPECT_LT(p, 1);
+    }
+}
+
+TEST(RipplePhase, ARingGrowsWhileItFades)
+{
+    const struct {
+        double phase;
+        double opacity;
+        double scale;
+    } cases[] = {
+        {0, 0.45, 1},
+        {0.5, 0.225, 1.425},
+        {0.999999, 0, 1.85},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.phase);
+        EXPECT_NEAR(RippleSchedule::opacity(c.phase), c.opacity, 1e-5);
+        EXPECT_NEAR(RippleSchedule::scale(c.phase), c.scale, 1e-5);
+    }
+    // A ring of 150 points ends at 277.5 points.
+    EXPECT_NEAR(150 * RippleSchedule::scale(0.999999999), 277.5, 1e-6);
+}
+
+TEST(RipplePhase, TimeIsCountedFromTheReferenceDate)
+{
+    const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+    const double expected =
+        static_cast<double>(reference.msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0;
+    EXPECT_NEAR(RippleSchedule::referenceTime(), expected, 1.0);
+}
+
+TEST(RippleScheduleRings, ListsEveryRingAtTheGivenTime)
+{
+    RippleSchedule schedule;
+    schedule.setRingCount(3);
+    schedule.setPeriod(2.8);
+    schedule.setTime(1.4);
+    ASSERT_EQ(schedule.opacities().size(), 3);
+    ASSERT_EQ(schedule.scales().size(), 3);
+    EXPECT_NEAR(schedule.opacities()[0], 0.225, 1e-9);
+    EXPECT_NEAR(schedule.scales()[1], 1 + (1.0 / 3 + 0.5) * 0.85, 1e-9);
+
+    // Two schedules at the same moment draw the same rings.
+    RippleSchedule other;
+    other.setTime(1.4);
+    EXPECT_EQ(other.opacities(), schedule.opacities());
+
+    schedule.setRingCount(0);
+    EXPECT_TRUE(schedule.opacities().isEmpty());
+}
+
+TEST(RippleScheduleRings, TicksOnlyWhileRunning)
+{
+    RippleSchedule schedule;
+    EXPECT_FALSE(schedule.isTicking());
+    schedule.setTime(0);
+    schedule.setRunning(true);
+    EXPECT_TRUE(schedule.isTicking());
+    // Starting takes the time from the clock at once.
+    EXPECT_NEAR(schedule.time(), RippleSchedule::referenceTime(), 1.0);
+    schedule.setRunning(false);
+    EXPECT_FALSE(schedule.isTicking());
+}
