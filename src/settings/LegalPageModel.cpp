@@ -52,13 +52,16 @@ QVariantList LegalPageModel::sections() const
 {
     QVariantList list;
     for (const LegalSection &section : shown().sections) {
-        const bool linked = MailLinks::containsAddress(section.body);
+        const QStringList addresses = MailLinks::addresses(section.body);
+        const bool linked = !addresses.isEmpty();
         list.append(QVariantMap{
             {QStringLiteral("id"), section.id.toString(QUuid::WithoutBraces)},
             {QStringLiteral("heading"), section.heading},
             {QStringLiteral("hasHeading"), !section.heading.isEmpty()},
+            {QStringLiteral("body"), section.body},
             {QStringLiteral("text"), linked ? MailLinks::linkedMarkup(section.body) : section.body},
             {QStringLiteral("linked"), linked},
+            {QStringLiteral("link"), linked ? u"mailto:"_qs + addresses.first() : QString()},
         });
     }
     return list;

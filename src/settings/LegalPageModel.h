@@ -15,8 +15,9 @@ class LegalPageModel : public QObject {
     Q_PROPERTY(Page page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(QString title READ title NOTIFY pageChanged)
     Q_PROPERTY(QString updatedLine READ updatedLine NOTIFY updatedLineChanged)
-    // Each section as {id, heading, hasHeading, text, linked}: `text` is plain, or styled text
-    // with its e-mail addresses as links when `linked` is true.
+    // Each section as {id, heading, hasHeading, body, text, linked, link}: `text` is the plain
+    // `body`, or styled text with its e-mail addresses as links when `linked` is true; `link` is
+    // the first one, which the keyboard opens.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY pageChanged)
 
 public:

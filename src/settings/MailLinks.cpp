@@ -24,9 +24,13 @@ const QRegularExpression &wholeMailLink()
 
 } // namespace
 
-bool containsAddress(const QString &text)
+QStringList addresses(const QString &text)
 {
-    return address().match(text).hasMatch();
+    QStringList found;
+    QRegularExpressionMatchIterator matches = address().globalMatch(text);
+    while (matches.hasNext())
+        found.append(matches.next().captured());
+    return found;
 }
 
 QString linkedMarkup(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 
@@ -8,7 +9,8 @@
 // as markup: everything else is escaped, and only a plain address becomes a link.
 namespace MailLinks {
 
-bool containsAddress(const QString &text);
+// The plain addresses in a text, in order.
+QStringList addresses(const QString &text);
 // Styled text: the escaped paragraph with each address as a "mailto:" link.
 QString linkedMarkup(const QString &text);
 // The mail URL of a link that names exactly one plain address; none for anything else.

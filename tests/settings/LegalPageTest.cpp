@@ -122,24 +122,27 @@ TEST(MailLinksTest, AddressesBecomeLinksAndEverythingElseIsEscaped)
 {
     struct Case {
         QString text;
-        bool hasAddress;
+        QStringList addresses;
         QString markup;
     };
     const Case cases[] = {
-        {u"Write to us at support@halvex.app and we'll get back to you."_qs, true,
+        {u"Write to us at support@halvex.app and we'll get back to you."_qs,
+         {u"support@halvex.app"_qs},
          uR"(Write to us at <a href="mailto:support@halvex.app">support@halvex.app</a> and we'll get back to you.)"_qs},
-        {u"contact us at privacy@halvex.app."_qs, true,
+        {u"contact us at privacy@halvex.app."_qs,
+         {u"privacy@halvex.app"_qs},
          uR"(contact us at <a href="mailto:privacy@halvex.app">privacy@halvex.app</a>.)"_qs},
-        {u"<b>a</b> & x@y.io, z@w.co"_qs, true,
+        {u"<b>a</b> & x@y.io, z@w.co"_qs,
+         {u"x@y.io"_qs, u"z@w.co"_qs},
          uR"(&lt;b&gt;a&lt;/b&gt; &amp; <a href="mailto:x@y.io">x@y.io</a>, <a href="mailto:z@w.co">z@w.co</a>)"_qs},
-        {u"support@halvex.appにご連絡ください"_qs, true,
+        {u"support@halvex.appにご連絡ください"_qs,
+         {u"support@halvex.app"_qs},
          uR"(<a href="mailto:support@halvex.app">support@halvex.app</a>にご連絡ください)"_qs},
-        {u"No address <i>here</i> @ all."_qs, false,
-         u"No address &lt;i&gt;here&lt;/i&gt; @ all."_qs},
+        {u"No address <i>here</i> @ all."_qs, {}, u"No address &lt;i&gt;here&lt;/i&gt; @ all."_qs},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(MailLinks::containsAddress(c.text), c.hasAddress);
+        EXPECT_EQ(MailLinks::addresses(c.text), c.addresses);
         EXPECT_EQ(MailLinks::linkedMarkup(c.text), c.markup);
     }
 }
@@ -166,6 +169,7 @@ TEST(LegalPageModelTest, SectionsLinkTheirAddressesAndTheUpdatedLineFollowsTheLa
     const QVariantMap last = sections[3].toMap();
     EXPECT_TRUE(last.value(u"linked"_qs).toBool());
     EXPECT_TRUE(last.value(u"hasHeading"_qs).toBool());
+    EXPECT_EQ(last.value(u"link"_qs).toString(), u"mailto:support@halvex.app"_qs);
     EXPECT_TRUE(last.value(u"text"_qs)
                     .toString()
                     .contains(uR"(<a href="mailto:support@halvex.app">support@halvex.app</a>)"_qs));

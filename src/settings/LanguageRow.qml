@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Layouts
+import Halvex.Core
+import Halvex.Shell
+
+// One language of a chooser: flag, native and English name, and the selection mark. The
+// selected row also carries the accent outline.
+AbstractButtonBase {
+    id: row
+
+    required property string flag
+    required property string nativeName
+    required property string englishName
+    required property bool selected
+    // The first-run chooser animates the mark; the settings list changes it at once.
+    property bool animated: false
+
+    implicitHeight: 64
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: nativeName + ", " + englishName
+    Accessible.checkable: true
+    Accessible.checked: selected
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: Theme.cardFill
+        }
+        Rectangle {
+            objectName: "selectionOutline"
+            anchors.fill: parent
+            radius: 18
+            color: "transparent"
+            border.width: 1.5
+            border.color: Qt.alpha(Theme.accent, 0.9)
+            opacity: row.selected ? 1 : 0
+            Behavior on opacity {
+                enabled: row.animated
+                NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 21
+            color: "transparent"
+            visible: row.visualFocus
+            border.width: 2
+            border.color: Qt.alpha(Theme.accent, 0.5)
+        }
+    }
+
+    contentItem: Item {
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.topMargin: 12
+            anchors.bottomMargin: 12
+            spacing: 14
+
+            Rectangle {
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                radius: 20
+                color: Theme.cardFill
+                Text {
+                    anchors.centerIn: parent
+                    text: row.flag
+                    textFormat: Text.PlainText
+                    font.family: Qt.application.font.family
+                    font.pixelSize: 26
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Text {
+                    Layout.fillWidth: true
+                    text: row.nativeName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.font(Font.DemiBold, 16)
+                    color: Theme.textPrimary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: row.englishName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.font(Font.Medium, 12)
+                    color: Theme.textSecondary
+                }
+            }
+
+            Item {
+                objectName: "selectionMark"
+                Layout.leftMargin: 8
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: Theme.stroke
+                    opacity: row.selected ? 0 : 1
+                }
+                Item {
+                    anchors.fill: parent
+                    opacity: row.selected ? 1 : 0
+                    Behavior on opacity {
+                        enabled: row.animated
+                        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+                    }
+                    GradientCircle {
+                        anchors.fill: parent
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "checkmark"
+                        size: 12
+                        color: "white"
+                    }
+                }
+            }
+        }
+    }
+}

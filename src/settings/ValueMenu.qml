@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Halvex.Core
+import Halvex.Shell
+
+// The current-value label of a menu row; a click opens the items, the stored one marked.
+AbstractButtonBase {
+    id: menu
+
+    required property string label
+    // Each item as {value, title, checked}.
+    required property var items
+
+    signal chosen(string value)
+
+    implicitWidth: labelRow.implicitWidth + 8
+    implicitHeight: labelRow.implicitHeight + 6
+    Accessible.name: label
+    Accessible.role: Accessible.ButtonMenu
+    onClicked: popup.open()
+
+    background: Rectangle {
+        radius: 6
+        color: "transparent"
+        border.width: menu.visualFocus ? 2 : 0
+        border.color: Theme.accent
+    }
+
+    contentItem: Item {
+        RowLayout {
+            id: labelRow
+            anchors.centerIn: parent
+            spacing: 4
+            Text {
+                text: menu.label
+                textFormat: Text.PlainText
+                font: Theme.font(Font.DemiBold, 15)
+                color: Theme.textPrimary
+            }
+            Icon {
+                name: "chevron.up.chevron.down"
+                size: 11
+                color: Theme.iconMuted
+            }
+        }
+    }
+
+    Popup {
+        id: popup
+        objectName: menu.objectName + "Popup"
+        x: menu.width - width
+        y: menu.height + 4
+        padding: 6
+        focus: true
+
+        background: Rectangle {
+            radius: 10
+            color: Theme.elevatedFill
+            border.width: 1
+            border.color: Theme.stroke
+        }
+
+        contentItem: Column {
+            spacing: 2
+            Repeater {
+                model: menu.items
+                delegate: AbstractButtonBase {
+                    id: item
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: menu.objectName + "Item_" + modelData.value
+                    width: Math.max(160, itemRow.implicitWidth + 20)
+                    implicitHeight: 32
+                    focus: index === 0
+                    checkable: false
+                    Accessible.name: modelData.title
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.checkable: true
+                    Accessible.checked: modelData.checked
+                    onClicked: {
+                        popup.close()
+                        menu.chosen(modelData.value)
+                    }
+
+                    background: Rectangle {
+                        radius: 6
+                        color: item.hovered || item.visualFocus ? Qt.alpha(Theme.accent, 0.16) : "transparent"
+                    }
+                    contentItem: Item {
+                        RowLayout {
+                            id: itemRow
+                            anchors.fill: parent
+                            anchors.leftMargin: 8
+                            anchors.rightMargin: 12
+                            spacing: 8
+                            Item {
+                                Layout.preferredWidth: 14
+                                Layout.preferredHeight: 14
+                                Icon {
+                                    anchors.centerIn: parent
+                                    visible: item.modelData.checked
+                                    name: "checkmark"
+                                    size: 13
+                                    color: Theme.textPrimary
+                                }
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: item.modelData.title
+                                textFormat: Text.PlainText
+                                font: Theme.font(Font.Medium, 14)
+                                color: Theme.textPrimary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
