@@ -99,6 +99,7 @@ Item {
         }
 
         ScrollPage {
+            objectName: "startupList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             showsIndicators: false
@@ -163,6 +164,7 @@ Item {
             }
             contentItem: Text {
                 id: continueLabel
+                objectName: "continueLabel"
                 text: texts.continueLabel
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
