@@ -195,6 +195,7 @@ TEST_P(SettingsView, ResetPutsThePreferencesBack)
 
 TEST_P(SettingsView, TheLanguageListAppliesALanguageAtOnceAndGoesBack)
 {
+    LocalizationManager::shared().defaults().remove(u"didChooseLanguage"_qs);
     ASSERT_TRUE(view.click(u"languageRow"_qs));
     ASSERT_TRUE(settle());
     EXPECT_EQ(depth(), 2);
