@@ -265,6 +265,42 @@ TEST_P(SettingsView, AnAddressInALegalPageOpensTheMailClient)
     EXPECT_EQ(mail.opened, QList<QUrl>{QUrl(u"mailto:support@halvex.app"_qs)});
 }
 
+TEST_P(SettingsView, EveryRowIsReachedWithTabAndWorkedWithTheKeyboard)
+{
+    const auto press = [this](Qt::Key key) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(view.window(), &event);
+        }
+    };
+    view.window()->requestActivate();
+    QStringList reached;
+    for (int step = 0; step < 16 && !reached.contains(u"resetButton"_qs); ++step) {
+        press(Qt::Key_Tab);
+        if (QQuickItem *focused = view.window()->activeFocusItem())
+            reached << focused->objectName();
+    }
+    for (const QString &name :
+         {u"doneButton"_qs, u"languageRow"_qs, u"appearanceMenu"_qs, u"protocolMenu"_qs,
+          u"autoReconnectSwitch"_qs, u"launchAtLoginSwitch"_qs, u"privacyLink"_qs, u"termsLink"_qs,
+          u"helpLink"_qs, u"resetButton"_qs})
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+    shot(u"settings-keyboard-focus"_qs);
+
+    settings.setAppearance(u"light"_qs);
+    press(Qt::Key_Return);
+    EXPECT_EQ(settings.appearance(), u"dark"_qs);
+
+    view.find(u"autoReconnectSwitch"_qs)->forceActiveFocus();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(settings.onDemandEnabled());
+
+    view.find(u"helpLink"_qs)->forceActiveFocus();
+    press(Qt::Key_Space);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(depth(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Appearances, SettingsView, ::testing::Values(false, true));
 
 #include "SettingsViewTest.moc"
