@@ -13,7 +13,7 @@ const QString entryName = QStringLiteral("app.halvex.HalvexVPN.desktop");
 
 QString configHome()
 {
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
         return configured;
     return QDir::homePath() + QStringLiteral("/.config");

@@ -1,11 +1,11 @@
 #include "settings/LegalPage.h"
 
+#include "MailClient.h"
 #include "core/LocalizationManager.h"
 #include "platform/UserDefaults.h"
 #include "settings/LegalPageModel.h"
 #include "settings/MailLinks.h"
 
-#include <QDesktopServices>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,17 +26,6 @@ protected:
     QTemporaryDir dir;
     UserDefaults defaults{dir.filePath(u"defaults.ini"_qs)};
     LocalizationManager loc{defaults, {u"en-US"_qs}};
-};
-
-// Receives the URLs that QDesktopServices would hand to the mail client.
-class MailClient : public QObject {
-    Q_OBJECT
-public:
-    MailClient() { QDesktopServices::setUrlHandler(u"mailto"_qs, this, "open"); }
-    ~MailClient() override { QDesktopServices::unsetUrlHandler(u"mailto"_qs); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 } // namespace
@@ -193,5 +182,3 @@ TEST(LegalPageModelTest, OpenLinkHandsOnlyMailLinksToTheMailClient)
     EXPECT_FALSE(model.openLink(u"mailto:privacy@halvex.app?attach=/etc/passwd"_qs));
     EXPECT_EQ(mail.opened, QList<QUrl>{QUrl(u"mailto:privacy@halvex.app"_qs)});
 }
-
-#include "LegalPageTest.moc"

@@ -1,3 +1,4 @@
+#include "MailClient.h"
 #include "ScopedEnvironment.h"
 #include "ShotDirectory.h"
 #include "core/AppSettings.h"
@@ -8,7 +9,6 @@
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -20,17 +20,6 @@
 namespace {
 
 const QUrl sheetUrl(u"qrc:/Halvex/Settings/SettingsSheet.qml"_qs);
-
-// Receives the URLs that QDesktopServices would hand to the mail client.
-class MailClient : public QObject {
-    Q_OBJECT
-public:
-    MailClient() { QDesktopServices::setUrlHandler(u"mailto"_qs, this, "open"); }
-    ~MailClient() override { QDesktopServices::unsetUrlHandler(u"mailto"_qs); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class SettingsView : public ::testing::TestWithParam<bool> {
 protected:
@@ -302,5 +291,3 @@ TEST_P(SettingsView, EveryRowIsReachedWithTabAndWorkedWithTheKeyboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SettingsView, ::testing::Values(false, true));
-
-#include "SettingsViewTest.moc"
