@@ -1,7 +1,7 @@
 // Walks the application through its screens in both appearances. With HALVEX_SHOT_DIR set, each
 // state is saved there as a PNG for review (scripts/screenshots).
 #include "ApplicationFixture.h"
-#include "ShotDirectory.h"
+#include "support/ShotDirectory.h"
 
 #include <QQuickItem>
 
