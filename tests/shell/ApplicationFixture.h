@@ -26,6 +26,7 @@ public:
         // A fresh profile: nothing chosen, no node, not entered.
         previousDefaults = &UserDefaults::standard();
         UserDefaults::setStandard(&defaults);
+        beforeLaunch();
         ASSERT_NE(backend.listen(0), 0);
         bundle = std::make_unique<BundleInfo>(
             QJsonObject{{"NodixServerURL", backend.baseUrl().toString()}});
@@ -43,6 +44,9 @@ public:
         view.emplace(app->engine());
         view->attach(window);
     }
+
+    // What a test stores before the program starts, as an earlier run would have.
+    virtual void beforeLaunch() {}
 
     void TearDown() override
     {

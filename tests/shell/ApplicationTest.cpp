@@ -36,3 +36,19 @@ TEST_F(ApplicationTest, GuestConnectsSwitchesAndDisconnects)
     ASSERT_TRUE(reaches(Status::disconnected));
     EXPECT_TRUE(backendSaw(QStringLiteral("POST /api/disconnect 2")));
 }
+
+// A guest who entered before sees the main content from the very first frame, without a fade.
+class ReturningGuestTest : public ApplicationFixture {
+public:
+    void beforeLaunch() override { defaults.setBool(QStringLiteral("hasEnteredApp"), true); }
+};
+
+TEST_F(ReturningGuestTest, SeesTheMainContentFromTheFirstFrame)
+{
+    QQuickItem *content = nullptr;
+    ASSERT_TRUE(Wait::until([&] { return (content = view->find(QStringLiteral("mainContent"))); }));
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(content->opacity(), 1.0);
+    const QQuickItem *signIn = view->find(QStringLiteral("signInContent"));
+    EXPECT_TRUE(!signIn || !signIn->isVisible());
+}
