@@ -4,15 +4,19 @@
 #include "CatalogueRecords.h"
 #include "Errors.h"
 #include "JsonReader.h"
+#include "platform/Async.h"
 #include "platform/Cancellation.h"
 #include "platform/Clock.h"
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QFutureWatcher>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
 #include <optional>
 
 // The client of the operator's backend: a small value holding the base URL. Every operation
@@ -65,7 +69,32 @@ public:
     template<typename T> QCoro::Task<T> send(Request request, CancellationToken cancel = {}) const
     {
         const QByteArray body = co_await sendChecked(std::move(request), std::move(cancel));
-        co_return decodeJson<T>(body);
+        co_return co_await decodeOffThread<T>(body);
+    }
+    // Decodes on a worker thread: a large node list must not hold up the interface.
+    template<typename T> static QCoro::Task<T> decodeOffThread(QByteArray body)
+    {
+        struct Decoded {
+            std::optional<T> value;
+            std::exception_ptr error;
+        };
+        QFutureWatcher<Decoded> watcher;
+        auto finished =
+            Async::SignalOrCancel(&watcher, &QFutureWatcherBase::finished, CancellationToken());
+        watcher.setFuture(QtConcurrent::run([body = std::move(body)] {
+            Decoded decoded;
+            try {
+                decoded.value.emplace(decodeJson<T>(body));
+            } catch (...) {
+                decoded.error = std::current_exception();
+            }
+            return decoded;
+        }));
+        co_await finished;
+        Decoded decoded = watcher.result();
+        if (decoded.error)
+            std::rethrow_exception(decoded.error);
+        co_return std::move(*decoded.value);
     }
     // Sends and checks the status only.
     QCoro::Task<void> sendNoContent(Request request, CancellationToken cancel = {}) const;

@@ -43,6 +43,25 @@ QList<OnDemandRuleConnect> rulesFrom(const QString &text)
     return QList<OnDemandRuleConnect>(count, OnDemandRuleConnect{});
 }
 
+// The tunnel configuration as the profile's user data keeps it: without the private key, which
+// NetworkManager holds as the WireGuard setting's secret and shows only as it shows secrets.
+QString withoutPrivateKey(const QString &tunnelConfig)
+{
+    QJsonObject object = QJsonDocument::fromJson(tunnelConfig.toUtf8()).object();
+    object.remove(QStringLiteral("privateKey"));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The tunnel's settings from a configuration that may lack its private key (one read back).
+PacketTunnel::Settings tunnelSettings(const QString &tunnelConfig)
+{
+    QJsonObject object = QJsonDocument::fromJson(tunnelConfig.toUtf8()).object();
+    if (!object.contains(QStringLiteral("privateKey")))
+        object.insert(QStringLiteral("privateKey"), QString());
+    return PacketTunnel::readSettings(
+        QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+}
+
 UserData userData(const TunnelProviderSettings &settings)
 {
     const TunnelProviderProtocol &protocol = *settings.protocolConfiguration;
@@ -54,7 +73,7 @@ UserData userData(const TunnelProviderSettings &settings)
     };
     const QVariant tunnelConfig = protocol.providerConfiguration.value(tunnelConfigEntry);
     if (tunnelConfig.isValid())
-        data.insert(tunnelConfigKey, tunnelConfig.toString());
+        data.insert(tunnelConfigKey, withoutPrivateKey(tunnelConfig.toString()));
     return data;
 }
 
@@ -73,6 +92,8 @@ Settings make(const QUuid &uuid, const TunnelProviderSettings &settings, const Q
         throw VPNError::make(VPNError::Code::configurationInvalid,
                              QStringLiteral("The VPN configuration has no protocol."));
     const UserData data = userData(settings);
+    const QVariant tunnelConfig =
+        settings.protocolConfiguration->providerConfiguration.value(tunnelConfigEntry);
     Settings profile{
         {connectionSetting,
          {{QStringLiteral("id"), settings.localizedDescription},
@@ -83,9 +104,8 @@ Settings make(const QUuid &uuid, const TunnelProviderSettings &settings, const Q
           {QStringLiteral("permissions"), QStringList{QStringLiteral("user:%1:").arg(userName)}}}},
         {userSetting, {{userDataKey, QVariant::fromValue(data)}}},
     };
-    if (data.contains(tunnelConfigKey))
-        WireGuardProfile::addTunnel(profile,
-                                    PacketTunnel::readSettings(data.value(tunnelConfigKey)));
+    if (tunnelConfig.isValid())
+        WireGuardProfile::addTunnel(profile, tunnelSettings(tunnelConfig.toString()));
     else
         WireGuardProfile::addNoTunnel(profile);
     return profile;

@@ -3,6 +3,7 @@
 #include "Errors.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace {
@@ -56,10 +57,42 @@ QVariantMap ipSetting(const QList<QVariantMap> &addresses, const QVariant &dns, 
     return setting;
 }
 
+// A WireGuard key: standard Base64 of 32 bytes. Anything else never reaches NetworkManager.
+QString wireGuardKey(const QString &text, const QString &keyPath)
+{
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (text.size() != 44 || !decoded || decoded.decoded.size() != 32)
+        throw DecodingError(keyPath, QStringLiteral("expected a WireGuard key"));
+    return text;
+}
+
+// The endpoint host: an IP address or a DNS name, nothing that could end the field early.
+QString endpointHost(const QString &host)
+{
+    QHostAddress address;
+    if (address.setAddress(host))
+        return host;
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]{0,252})$"));
+    if (!name.match(host).hasMatch())
+        throw DecodingError(QStringLiteral("endpoint"), QStringLiteral("expected a host name"));
+    return host;
+}
+
+QStringList allowedIPs(const QStringList &ranges)
+{
+    for (qsizetype index = 0; index < ranges.size(); ++index) {
+        if (QHostAddress::parseSubnet(ranges.at(index)).second < 0)
+            throw DecodingError(QStringLiteral("allowedIPs[%1]").arg(index),
+                                QStringLiteral("expected an address range"));
+    }
+    return ranges;
+}
+
 QString endpoint(const PacketTunnel::Settings &tunnel)
 {
-    const QString host = tunnel.host.contains(u':') ? u'[' + tunnel.host + u']' : tunnel.host;
-    return host + u':' + QString::number(tunnel.port);
+    const QString host = endpointHost(tunnel.host);
+    return (host.contains(u':') ? u'[' + host + u']' : host) + u':' + QString::number(tunnel.port);
 }
 
 } // namespace
@@ -69,15 +102,19 @@ namespace WireGuardProfile {
 void addTunnel(NetworkManagerClient::Settings &profile, const PacketTunnel::Settings &tunnel)
 {
     const QVariantMap peer{
-        {QStringLiteral("public-key"), tunnel.serverPublicKey},
+        {QStringLiteral("public-key"),
+         wireGuardKey(tunnel.serverPublicKey, QStringLiteral("serverPublicKey"))},
         {QStringLiteral("endpoint"), endpoint(tunnel)},
-        {QStringLiteral("allowed-ips"), tunnel.allowedIPs},
+        {QStringLiteral("allowed-ips"), allowedIPs(tunnel.allowedIPs)},
         {QStringLiteral("persistent-keepalive"), static_cast<uint>(tunnel.persistentKeepalive)},
     };
-    profile.insert(QStringLiteral("wireguard"),
-                   {{QStringLiteral("private-key"), tunnel.privateKey},
-                    {QStringLiteral("private-key-flags"), 0u},
-                    {QStringLiteral("peers"), QVariant::fromValue(QList<QVariantMap>{peer})}});
+    QVariantMap wireGuard{{QStringLiteral("private-key-flags"), 0u},
+                          {QStringLiteral("peers"), QVariant::fromValue(QList<QVariantMap>{peer})}};
+    // Without a key (a saved configuration saved again) NetworkManager keeps the one it holds.
+    if (!tunnel.privateKey.isEmpty())
+        wireGuard.insert(QStringLiteral("private-key"),
+                         wireGuardKey(tunnel.privateKey, QStringLiteral("privateKey")));
+    profile.insert(QStringLiteral("wireguard"), wireGuard);
 
     QList<QVariantMap> addresses4;
     QList<QVariantMap> addresses6;

@@ -1,25 +1,29 @@
 import QtQuick
-import QtQuick.Layouts
 import Halvex.Core
 
-// The last connect error under the power button, as the model words it.
-RowLayout {
+// The last connect error under the power button, as the model words it: centred, wrapping
+// within the column.
+Item {
     id: label
 
     property string text
 
     objectName: "connectError"
-    spacing: 6
+    implicitHeight: message.implicitHeight
 
-    Item { Layout.fillWidth: true }
     Icon {
-        Layout.alignment: Qt.AlignTop
+        anchors.right: message.left
+        anchors.rightMargin: 6
+        y: 2
         name: "exclamationmark.circle.fill"
         size: 13
         color: Theme.danger
     }
     Text {
-        Layout.maximumWidth: label.width - 40
+        id: message
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: 10
+        width: Math.min(implicitWidth, label.width - 20)
         text: label.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -27,5 +31,4 @@ RowLayout {
         font: Theme.font(Font.Normal, 13)
         color: Theme.danger
     }
-    Item { Layout.fillWidth: true }
 }

@@ -20,10 +20,9 @@ public:
 signals:
     void prefersDarkChanged();
 
-private slots:
-    void settingChanged(const QString &group, const QString &key, const QDBusVariant &value);
-
 private:
+    // Called by the bus, so it must be a slot.
+    Q_SLOT void settingChanged(const QString &group, const QString &key, const QDBusVariant &value);
     void read();
     void setPrefersDark(bool dark);
 

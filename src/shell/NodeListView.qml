@@ -298,6 +298,11 @@ ColumnLayout {
             }
 
             footer: Item {
+                id: pagingRow
+
+                // The footer exists as long as there is a next page, also while scrolled away.
+                readonly property bool inView: y < list.contentY + list.height && y + height > list.contentY
+
                 objectName: "pagingRow"
                 width: list.width
                 height: listState.showsPagingRow ? pagingLabel.implicitHeight + 28 : 0
@@ -311,6 +316,7 @@ ColumnLayout {
 
                     ProgressSpinner {
                         anchors.verticalCenter: parent.verticalCenter
+                        inView: pagingRow.inView
                         size: 14
                         color: Theme.textSecondary
                     }

@@ -8,10 +8,12 @@ T.BusyIndicator {
 
     property color color: "black"
     property real size: 16
+    // False while a list has scrolled it out of sight: it stays visible but need not turn.
+    property bool inView: true
 
     implicitWidth: size
     implicitHeight: size
-    running: visible && Window.window !== null && Window.window.visible
+    running: inView && visible && Window.window !== null && Window.window.visible
     Accessible.ignored: true
 
     contentItem: Shape {

@@ -9,7 +9,7 @@ Rectangle {
 
     required property QtObject model
 
-    color: Qt.alpha(Theme.cardFill, 0.5)
+    color: Qt.alpha(Theme.cardFill, Theme.cardFill.a * 0.5)
 
     ColumnLayout {
         anchors.fill: parent

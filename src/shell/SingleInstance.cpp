@@ -8,7 +8,7 @@ namespace {
 
 constexpr int answerTimeoutMs = 2000;
 // Arguments are URLs: a few hundred bytes. Anything far larger is not another launch of ours.
-constexpr qint64 messageLimit = 64 * 1024;
+constexpr qint64 messageLimit = qint64(64) * 1024;
 
 } // namespace
 

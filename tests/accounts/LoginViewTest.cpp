@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 #include "core/SymbolIcons.h"
+#include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
 #include <QAccessible>
@@ -24,13 +25,6 @@ void registerFaces()
     const QDir fonts(u":/halvex/fonts"_qs);
     for (const QString &file : fonts.entryList({u"*.ttf"_qs}))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
-}
-
-QString shot(const QString &name)
-{
-    QDir dir(QDir::temp().filePath(u"halvex-views"_qs));
-    dir.mkpath(u"."_qs);
-    return dir.filePath(name + u".png"_qs);
 }
 
 } // namespace
@@ -69,6 +63,14 @@ protected:
             QTest::keyClick(view.window(), character.toLatin1());
     }
     QString appearance() const { return GetParam() ? u"dark"_qs : u"light"_qs; }
+    // Saved only where HALVEX_SHOT_DIR names a folder.
+    void saveShot(const QString &name) const
+    {
+        const QString path = shotPath(name);
+        if (!path.isEmpty()) {
+            EXPECT_TRUE(view.save(path));
+        }
+    }
     void expectNoWarnings() const
     {
         EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
@@ -90,7 +92,7 @@ TEST_P(LoginViewTest, WindowContentWalksFromTheAddressToTheCodeStep)
     EXPECT_FALSE(shows(u"loginError"_qs));
     EXPECT_EQ(item(u"loginTitle"_qs)->property("text"), u"Halvex VPN"_qs);
     EXPECT_FALSE(item(u"loginSendButton"_qs)->isEnabled());
-    ASSERT_TRUE(view.save(shot(u"LoginView-window-email-"_qs + appearance())));
+    saveShot(u"LoginView-window-email-"_qs + appearance());
 
     backend.script(u"POST"_qs, u"/api/auth/email/request"_qs, FakeReply::json({{"ok", true}}));
     type(u"loginEmailField"_qs, u"ann@example.org"_qs);
@@ -112,7 +114,7 @@ TEST_P(LoginViewTest, WindowContentWalksFromTheAddressToTheCodeStep)
     EXPECT_EQ(item(u"loginError"_qs)->property("text"), auth->errorMessage().value());
     EXPECT_TRUE(shows(u"loginCodeStep"_qs));
     EXPECT_EQ(item(u"loginCodeField"_qs)->property("text"), u"000000"_qs);
-    ASSERT_TRUE(view.save(shot(u"LoginView-window-code-"_qs + appearance())));
+    saveShot(u"LoginView-window-code-"_qs + appearance());
 
     ASSERT_TRUE(view.click(u"loginDifferentEmailButton"_qs));
     EXPECT_TRUE(shows(u"loginEmailField"_qs));
@@ -142,7 +144,7 @@ TEST_P(LoginViewTest, ReturnInAnEmptyAddressStillSendsAndShowsTheManagersText)
 
     ASSERT_TRUE(Wait::until([&] { return shows(u"loginError"_qs); }));
     EXPECT_EQ(item(u"loginError"_qs)->property("text"), u"Enter a valid email address."_qs);
-    ASSERT_TRUE(view.save(shot(u"LoginView-window-error-"_qs + appearance())));
+    saveShot(u"LoginView-window-error-"_qs + appearance());
     expectNoWarnings();
 }
 
@@ -158,7 +160,7 @@ TEST_P(LoginViewTest, WhileARequestRunsTheButtonsWaitAndTheFieldsStayEditable)
     EXPECT_FALSE(item(u"loginGoogleButton"_qs)->isEnabled());
     EXPECT_FALSE(item(u"loginAppleButton"_qs)->isEnabled());
     EXPECT_TRUE(item(u"loginEmailField"_qs)->isEnabled());
-    ASSERT_TRUE(view.save(shot(u"LoginView-window-busy-"_qs + appearance())));
+    saveShot(u"LoginView-window-busy-"_qs + appearance());
 
     releaseRequest();
     EXPECT_TRUE(Wait::until([&] { return shows(u"loginCodeStep"_qs); }));
@@ -208,14 +210,14 @@ TEST_P(LoginViewTest, AsASheetItClosesOnRequestAndOnceSignedIn)
     EXPECT_FALSE(shows(u"loginGuestLink"_qs));
     EXPECT_FALSE(shows(u"loginBrandContent"_qs)) << "no room for the globe beside the form";
     EXPECT_EQ(item(u"loginFormPanel"_qs)->width(), 428);
-    ASSERT_TRUE(view.save(shot(u"LoginView-sheet-email-"_qs + appearance())));
+    saveShot(u"LoginView-sheet-email-"_qs + appearance());
 
     ASSERT_TRUE(view.click(u"loginCloseButton"_qs));
     EXPECT_EQ(dismiss.count(), 1);
 
     reachCodeStep();
     EXPECT_TRUE(shows(u"loginCodeStep"_qs));
-    ASSERT_TRUE(view.save(shot(u"LoginView-sheet-code-"_qs + appearance())));
+    saveShot(u"LoginView-sheet-code-"_qs + appearance());
     backend.script(u"POST"_qs, u"/api/auth/email/verify"_qs, tokenReply(u"tok-1"_qs));
     type(u"loginCodeField"_qs, u"123456"_qs);
     ASSERT_TRUE(view.click(u"loginVerifyButton"_qs));

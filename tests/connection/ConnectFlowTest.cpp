@@ -440,7 +440,13 @@ TEST_F(ConnectFlow, SwitchingAtAnyTurnOfAFinishingConnectRequestIsSafe)
         for (int i = 0; i < turns; ++i)
             QCoreApplication::processEvents();
         m.selectNode(listed("charlie"));
-        ASSERT_TRUE(eventually([&] { return tunnel().startCount == starts + 1; }));
+        // The first attempt may have started the tunnel already; the second always does.
+        ASSERT_TRUE(eventually([&] {
+            const auto sent = connectRequestBodies();
+            return tunnel().startCount > starts && !sent.isEmpty() &&
+                   sent.last().json()["nodeAddress"].toString() == "charlie" &&
+                   m.intendedConnected() && !m.isSwitching();
+        }));
         EXPECT_EQ(m.sessionId(), "s1");
     }
 }

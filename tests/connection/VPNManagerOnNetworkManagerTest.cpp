@@ -6,6 +6,8 @@
 #include "support/TestSupport.h"
 
 #include <QDBusArgument>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,8 +81,14 @@ TEST_F(VPNManagerOnNetworkManagerTest, ConnectAndDisconnectRunTheTunnelThroughNe
     Wait::result(vpn.connect(berlinNode(), berlinConfig(), privateKey, true));
     const auto data = qdbus_cast<QMap<QString, QString>>(
         onlyProfile().value(QStringLiteral("user")).value(QStringLiteral("data")));
-    EXPECT_EQ(data.value(QStringLiteral("com.qz.halvex.tunnelConfig")),
-              QString::fromUtf8(TunnelConfig::make(privateKey, berlinConfig())->toJson()));
+    // The profile keeps the tunnel configuration without its key: that is NetworkManager's secret.
+    QJsonObject expected =
+        QJsonDocument::fromJson(TunnelConfig::make(privateKey, berlinConfig())->toJson()).object();
+    expected.remove(QStringLiteral("privateKey"));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(data.value(QStringLiteral("com.qz.halvex.tunnelConfig")).toUtf8())
+            .object(),
+        expected);
     EXPECT_TRUE(autoconnect());
     const QList<QDBusObjectPath> active = networkManager.activeConnections();
     ASSERT_EQ(active.size(), 1);

@@ -13,8 +13,8 @@ namespace {
 constexpr qint64 chunkSize = qint64(1024) * 1024;
 // The server never sends more than this; a client that kept reading would find the connection
 // closed and fail with another error. The margin covers what the sockets hold on the way: on
-// loopback the kernel may buffer tens of MiB.
-constexpr qint64 streamBound = 2 * APIClient::maxReplySize;
+// loopback the kernel may buffer tens of MiB on either side, more than that on a busy machine.
+constexpr qint64 streamBound = 4 * APIClient::maxReplySize;
 
 // A raw HTTP server on 127.0.0.1 whose one reply is too large: either announced with a huge
 // Content-Length and never sent, or streamed in chunks without end.

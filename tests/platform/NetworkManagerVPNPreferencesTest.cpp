@@ -20,20 +20,30 @@ using UserData = QMap<QString, QString>;
 const QString privateKey = QStringLiteral("cHJpdmF0ZS1rZXktb2YtdGhpcy1hdHRlbXB0AAAAAAA=");
 const QString serverKey = QStringLiteral("c2VydmVyLXB1YmxpYy1rZXktb2YtdGhlLW5vZGUAAAA=");
 
-QString tunnelConfig(const QStringList &addresses, const QStringList &dns, const QString &endpoint)
+QString tunnelConfig(const QStringList &addresses, const QStringList &dns, const QString &endpoint,
+                     const QJsonObject &changes = {})
 {
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{
-                          {QStringLiteral("privateKey"), privateKey},
-                          {QStringLiteral("addresses"), QJsonArray::fromStringList(addresses)},
-                          {QStringLiteral("dns"), QJsonArray::fromStringList(dns)},
-                          {QStringLiteral("serverPublicKey"), serverKey},
-                          {QStringLiteral("endpoint"), endpoint},
-                          {QStringLiteral("allowedIPs"),
-                           QJsonArray{QStringLiteral("0.0.0.0/0"), QStringLiteral("::/0")}},
-                          {QStringLiteral("persistentKeepalive"), 25},
-                      })
-            .toJson(QJsonDocument::Compact));
+    QJsonObject object{
+        {QStringLiteral("privateKey"), privateKey},
+        {QStringLiteral("addresses"), QJsonArray::fromStringList(addresses)},
+        {QStringLiteral("dns"), QJsonArray::fromStringList(dns)},
+        {QStringLiteral("serverPublicKey"), serverKey},
+        {QStringLiteral("endpoint"), endpoint},
+        {QStringLiteral("allowedIPs"),
+         QJsonArray{QStringLiteral("0.0.0.0/0"), QStringLiteral("::/0")}},
+        {QStringLiteral("persistentKeepalive"), 25},
+    };
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        object.insert(it.key(), it.value());
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The tunnel configuration as the profile keeps it: NetworkManager holds the key as a secret.
+QString keyless(const QString &tunnel)
+{
+    QJsonObject object = QJsonDocument::fromJson(tunnel.toUtf8()).object();
+    object.remove(QStringLiteral("privateKey"));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 const QString berlinTunnel =
@@ -161,12 +171,14 @@ TEST_F(NetworkManagerVPNPreferencesTest, FirstSaveAddsOneWireGuardProfileOwnedBy
          QStringLiteral("com.qz.halvex.PacketTunnelSysExt")},
         {QStringLiteral("com.qz.halvex.serverAddress"),
          QStringLiteral("Berlin, Germany (203.0.113.7)")},
-        {QStringLiteral("com.qz.halvex.tunnelConfig"), berlinTunnel},
+        {QStringLiteral("com.qz.halvex.tunnelConfig"), keyless(berlinTunnel)},
         {QStringLiteral("com.qz.halvex.isEnabled"), QStringLiteral("true")},
         {QStringLiteral("com.qz.halvex.onDemandRules"),
          QStringLiteral(R"([{"action":"connect","interfaceTypeMatch":0}])")},
     };
     EXPECT_EQ(userData(profile), expectedData);
+    for (const QString &value : userData(profile))
+        EXPECT_FALSE(value.contains(privateKey));
 
     // The key goes to NetworkManager as a secret: GetSettings never shows it.
     const QVariantMap wireguard = profile.value(QStringLiteral("wireguard"));
@@ -238,6 +250,20 @@ TEST_F(NetworkManagerVPNPreferencesTest,
          QStringLiteral("dns[0]")},
         {tunnelConfig({}, {}, QStringLiteral("203.0.113.7")), QStringLiteral("endpoint")},
         {QStringLiteral(R"({"privateKey":"a2V5"})"), QStringLiteral("addresses")},
+        // Nothing that could end a field and start another reaches NetworkManager.
+        {tunnelConfig({}, {}, QStringLiteral("evil\n[connection]:51820")),
+         QStringLiteral("endpoint")},
+        {tunnelConfig({}, {}, QStringLiteral("host;id=x:51820")), QStringLiteral("endpoint")},
+        {tunnelConfig({}, {}, QStringLiteral("203.0.113.7:51820"),
+                      {{QStringLiteral("serverPublicKey"), serverKey + QStringLiteral("\nx=y")}}),
+         QStringLiteral("serverPublicKey")},
+        {tunnelConfig({}, {}, QStringLiteral("203.0.113.7:51820"),
+                      {{QStringLiteral("privateKey"), QStringLiteral("a2V5")}}),
+         QStringLiteral("privateKey")},
+        {tunnelConfig(
+             {}, {}, QStringLiteral("203.0.113.7:51820"),
+             {{QStringLiteral("allowedIPs"), QJsonArray{QStringLiteral("0.0.0.0/0\n[ipv4]")}}}),
+         QStringLiteral("allowedIPs[0]")},
     };
     for (const auto &[tunnel, keyPath] : cases) {
         auto manager = newManager(connectedSettings(tunnel));
@@ -274,7 +300,7 @@ TEST_F(NetworkManagerVPNPreferencesTest, ASecondInstanceFindsTheProfileAndLaterS
     const auto loaded = Wait::result(restarted.loadAll());
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded.first()->identifier(), manager->identifier());
-    EXPECT_EQ(loaded.first()->settings(), manager->settings());
+    EXPECT_EQ(loaded.first()->settings(), connectedSettings(keyless(berlinTunnel)));
 
     const QString otherTunnel =
         tunnelConfig({QStringLiteral("10.8.0.9/32")}, {}, QStringLiteral("198.51.100.4:51820"));
@@ -282,11 +308,30 @@ TEST_F(NetworkManagerVPNPreferencesTest, ASecondInstanceFindsTheProfileAndLaterS
     Wait::result(restarted.save(loaded.first()));
     EXPECT_EQ(onlyProfile().first, path);
     EXPECT_EQ(userData(onlyProfile().second).value(QStringLiteral("com.qz.halvex.tunnelConfig")),
-              otherTunnel);
+              keyless(otherTunnel));
 
     // The object in memory is overwritten by what NetworkManager holds.
     Wait::result(preferences.load(manager));
-    EXPECT_EQ(manager->settings(), connectedSettings(otherTunnel, false));
+    EXPECT_EQ(manager->settings(), connectedSettings(keyless(otherTunnel), false));
+}
+
+TEST_F(NetworkManagerVPNPreferencesTest, AConfigurationReadBackAndSavedAgainKeepsItsKey)
+{
+    saved(connectedSettings(berlinTunnel));
+    const QDBusObjectPath path = onlyProfile().first;
+
+    NetworkManagerVPNPreferences restarted(bus.connection());
+    const auto loaded = Wait::result(restarted.loadAll());
+    ASSERT_EQ(loaded.size(), 1);
+    loaded.first()->settings().isOnDemandEnabled = false;
+    Wait::result(restarted.save(loaded.first()));
+
+    EXPECT_EQ(networkManager.secrets(path, QStringLiteral("wireguard")),
+              (QVariantMap{{QStringLiteral("private-key"), privateKey}}));
+    EXPECT_EQ(onlyProfile()
+                  .second.value(QStringLiteral("connection"))
+                  .value(QStringLiteral("autoconnect")),
+              false);
 }
 
 TEST_F(NetworkManagerVPNPreferencesTest, AutoconnectIsTheOnDemandFlag)

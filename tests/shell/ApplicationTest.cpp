@@ -1,91 +1,9 @@
-// The whole application against the local stand-in backend: the real model objects, the real
-// views and the in-process tunnel, driven the way a person would.
-#include "DevBackend.h"
-#include "connection/SystemExtensionManager.h"
-#include "platform/BundleInfo.h"
-#include "platform/FileVPNPreferences.h"
-#include "shell/NodixMacApp.h"
-#include "support/TestSupport.h"
-#include "support/ViewHarness.h"
-
-#include <QGuiApplication>
-#include <QJsonObject>
-#include <QTemporaryDir>
-#include <algorithm>
-#include <gtest/gtest.h>
-#include <memory>
-#include <optional>
+// A guest connects, switches and disconnects the way a person would.
+#include "ApplicationFixture.h"
 
 using Status = VPNManager::Status;
 
-class ApplicationTest : public testing::Test {
-public:
-    void SetUp() override
-    {
-        ASSERT_NE(backend.listen(0), 0);
-        bundle = std::make_unique<BundleInfo>(
-            QJsonObject{{"NodixServerURL", backend.baseUrl().toString()}});
-        BundleInfo::setMain(bundle.get());
-        app = std::make_unique<NodixMacApp>(NodixMacApp::Services{
-            std::make_unique<FileVPNPreferences>(prompt, folder.filePath("vpn.json")), prompt,
-            extensions});
-        ASSERT_TRUE(app->start());
-        auto *window = app->engine()
-                           .rootObjects()
-                           .constFirst()
-                           ->property("mainWindow")
-                           .value<QQuickWindow *>();
-        ASSERT_NE(window, nullptr);
-        view.emplace(app->engine());
-        view->attach(window);
-    }
-
-    void TearDown() override
-    {
-        app.reset();
-        Wait::drain();
-        BundleInfo::setMain(nullptr);
-        EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
-    }
-
-    bool shows(const QString &objectName)
-    {
-        return Wait::until([&] {
-            QQuickItem *item = view->find(objectName);
-            return item && item->isVisible() && item->opacity() > 0.99;
-        });
-    }
-
-    bool clickWhenShown(const QString &objectName)
-    {
-        return shows(objectName) && view->click(objectName);
-    }
-
-    bool reaches(Status status)
-    {
-        return Wait::until([&] { return app->model().displayStatus() == status; });
-    }
-
-    // A console line of the backend starting with `prefix`.
-    bool backendSaw(const QString &prefix)
-    {
-        return Wait::until([&] {
-            return std::any_of(console.cbegin(), console.cend(),
-                               [&](const QString &line) { return line.startsWith(prefix); });
-        });
-    }
-
-    MessageCollector messages;
-    QStringList console;
-    DevBackend backend{[this](const QString &line) { console.append(line); }};
-    std::unique_ptr<BundleInfo> bundle;
-    QTemporaryDir folder;
-    InteractivePermissionPrompt prompt;
-    LocalSystemExtensionActivator activator;
-    SystemExtensionManager extensions{activator, [] { return true; }};
-    std::unique_ptr<NodixMacApp> app;
-    std::optional<ViewHarness> view;
-};
+using ApplicationTest = ApplicationFixture;
 
 TEST_F(ApplicationTest, GuestConnectsSwitchesAndDisconnects)
 {
@@ -100,16 +18,7 @@ TEST_F(ApplicationTest, GuestConnectsSwitchesAndDisconnects)
     // The first connect on a fresh machine asks before it saves the VPN configuration.
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
     ASSERT_TRUE(Wait::until([&] { return prompt.isAsking(); }));
-    ASSERT_TRUE(Wait::until([&] {
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            if (window->objectName() == QLatin1String("permissionDialog") && window->isVisible()) {
-                ViewHarness dialog(app->engine());
-                dialog.attach(qobject_cast<QQuickWindow *>(window));
-                return dialog.click(QStringLiteral("allowButton"));
-            }
-        }
-        return false;
-    }));
+    ASSERT_TRUE(clickInWindow(QStringLiteral("permissionDialog"), QStringLiteral("allowButton")));
     ASSERT_TRUE(reaches(Status::connected));
     const QString first = app->model().activeNode()->address;
     ASSERT_TRUE(backendSaw(QStringLiteral("session ")));
@@ -126,4 +35,20 @@ TEST_F(ApplicationTest, GuestConnectsSwitchesAndDisconnects)
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
     ASSERT_TRUE(reaches(Status::disconnected));
     EXPECT_TRUE(backendSaw(QStringLiteral("POST /api/disconnect 2")));
+}
+
+// A guest who entered before sees the main content from the very first frame, without a fade.
+class ReturningGuestTest : public ApplicationFixture {
+public:
+    void beforeLaunch() override { defaults.setBool(QStringLiteral("hasEnteredApp"), true); }
+};
+
+TEST_F(ReturningGuestTest, SeesTheMainContentFromTheFirstFrame)
+{
+    QQuickItem *content = nullptr;
+    ASSERT_TRUE(Wait::until([&] { return (content = view->find(QStringLiteral("mainContent"))); }));
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(content->opacity(), 1.0);
+    const QQuickItem *signIn = view->find(QStringLiteral("signInContent"));
+    EXPECT_TRUE(!signIn || !signIn->isVisible());
 }

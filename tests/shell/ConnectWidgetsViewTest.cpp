@@ -1,5 +1,5 @@
 #include "ShellTestSupport.h"
-#include "ShotDirectory.h"
+#include "support/ShotDirectory.h"
 #include "connection/VPNManager.h"
 #include "core/Theme.h"
 #include "shell/ConnectingSteps.h"

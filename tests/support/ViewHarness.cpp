@@ -1,5 +1,6 @@
 #include "ViewHarness.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QQmlComponent>
@@ -161,6 +162,20 @@ bool ViewHarness::click(QQuickItem *item) const
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(target, &release);
+    return true;
+}
+
+bool ViewHarness::type(QQuickItem *field, const QString &text) const
+{
+    if (!field || !field->window() || !field->isVisible() || !field->isEnabled())
+        return false;
+    field->forceActiveFocus();
+    for (const QChar character : text) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, 0, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(field->window(), &event);
+        }
+    }
     return true;
 }
 

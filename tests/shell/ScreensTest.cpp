@@ -1,0 +1,78 @@
+// Walks the application through its screens in both appearances. With HALVEX_SHOT_DIR set, each
+// state is saved there as a PNG for review (scripts/screenshots).
+#include "ApplicationFixture.h"
+#include "support/ShotDirectory.h"
+
+#include <QQuickItem>
+
+using Status = VPNManager::Status;
+
+class ScreensTest : public ApplicationFixture, public testing::WithParamInterface<bool> {
+public:
+    void SetUp() override
+    {
+        ApplicationFixture::SetUp();
+        app->model().settings()->setAppearance(GetParam() ? QStringLiteral("dark")
+                                                          : QStringLiteral("light"));
+    }
+
+    void shoot(const QString &state)
+    {
+        const QString path = shotPath(QStringLiteral("%1-%2").arg(
+            state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
+        if (!path.isEmpty()) {
+            Wait::until([] { return false; }, 400);
+            EXPECT_TRUE(view->save(path));
+        }
+    }
+
+    QString offlineNode()
+    {
+        for (const Node &node : app->model().nodes()) {
+            if (!node.online)
+                return node.address;
+        }
+        return {};
+    }
+};
+
+TEST_P(ScreensTest, SignInSteps)
+{
+    ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
+    shoot(QStringLiteral("signin-email"));
+    ASSERT_TRUE(view->type(view->find(QStringLiteral("loginEmailField")),
+                           QStringLiteral("guest@example.com")));
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("loginSendButton")));
+    ASSERT_TRUE(shows(QStringLiteral("loginCodeField")));
+    shoot(QStringLiteral("signin-code"));
+}
+
+TEST_P(ScreensTest, MainWindowThroughAConnection)
+{
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("loginGuestLink")));
+    ASSERT_TRUE(shows(QStringLiteral("listCard")));
+    shoot(QStringLiteral("main-disconnected"));
+
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
+    ASSERT_TRUE(Wait::until([&] { return prompt.isAsking(); }));
+    // The start-up made the configuration without saving it: the system asks at the save.
+    shoot(QStringLiteral("main-asking"));
+    ASSERT_TRUE(clickInWindow(QStringLiteral("permissionDialog"), QStringLiteral("allowButton")));
+    shoot(QStringLiteral("main-connecting"));
+    ASSERT_TRUE(reaches(Status::connected));
+    shoot(QStringLiteral("main-connected"));
+
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
+    ASSERT_TRUE(reaches(Status::disconnected));
+    const QString offline = offlineNode();
+    ASSERT_FALSE(offline.isEmpty());
+    app->model().selectNode(offline);
+    ASSERT_TRUE(Wait::until([&] { return app->model().hasConnectError(); }));
+    ASSERT_TRUE(shows(QStringLiteral("connectError")));
+    shoot(QStringLiteral("main-error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, ScreensTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "dark" : "light";
+                         });
