@@ -1,7 +1,7 @@
-#include "ShotDirectory.h"
 #include "core/LocalizationManager.h"
 #include "platform/UserDefaults.h"
 #include "shell/ShellModules.h"
+#include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
 #include <QQmlEngine>

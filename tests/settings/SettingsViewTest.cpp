@@ -1,11 +1,11 @@
 #include "MailClient.h"
 #include "ScopedEnvironment.h"
-#include "ShotDirectory.h"
 #include "core/AppSettings.h"
 #include "core/LocalizationManager.h"
 #include "platform/UserDefaults.h"
 #include "settings/LoginItemService.h"
 #include "shell/ShellModules.h"
+#include "support/ShotDirectory.h"
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
 
