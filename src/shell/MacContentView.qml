@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Connection
 import Halvex.Shell
+import Halvex.Settings
 
 // The two-pane main content: the sidebar with the node list, and the status column with the
 // power button and the current location.
@@ -132,6 +133,22 @@ Item {
             }
 
             Item { Layout.fillHeight: true; Layout.minimumHeight: 28 }
+        }
+    }
+
+    SheetWindow {
+        objectName: "settingsSheet"
+        transientParent: content.host
+        sheetWidth: 460
+        sheetHeight: 560
+        visible: content.showSettings
+        onDismissed: content.showSettings = false
+
+        SettingsSheet {
+            anchors.fill: parent
+            focus: true
+            settings: content.model.settings
+            onDone: content.showSettings = false
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Halvex.Core
+import Halvex.Settings
 
 // The main window "main". Its content is built while it is shown and rebuilt on a change of
 // interface language; the model objects outlive both.
@@ -43,6 +44,22 @@ Window {
         sequence: "Ctrl+0"
         context: Qt.ApplicationShortcut
         onActivated: window.visible ? window.raise() : window.show()
+    }
+
+    // Outside the language-keyed content: choosing a language rebuilds the window beneath it.
+    SheetWindow {
+        objectName: "languageStartupSheet"
+        transientParent: window
+        sheetWidth: 460
+        sheetHeight: 620
+        dismissible: false
+        visible: window.visible && LocalizationManager.needsSelection
+
+        LanguageStartupView {
+            anchors.fill: parent
+            focus: true
+            selected: LocalizationManager.detectSystemLanguage()
+        }
     }
 
     PermissionDialog {

@@ -2,6 +2,7 @@
 
 #include "DevBackend.h"
 #include "connection/SystemExtensionManager.h"
+#include "core/LocalizationManager.h"
 #include "platform/BundleInfo.h"
 #include "platform/FileVPNPreferences.h"
 #include "platform/UserDefaults.h"
@@ -88,6 +89,14 @@ public:
             }
             return false;
         });
+    }
+
+    // A fresh profile starts with the language chooser over the window: take the one offered.
+    bool confirmLanguage()
+    {
+        return clickInWindow(QStringLiteral("languageStartupSheet"),
+                             QStringLiteral("continueButton")) &&
+               Wait::until([] { return !LocalizationManager::shared().needsSelection(); });
     }
 
     // A console line of the backend starting with `prefix`.

@@ -7,6 +7,9 @@ using ApplicationTest = ApplicationFixture;
 
 TEST_F(ApplicationTest, GuestConnectsSwitchesAndDisconnects)
 {
+    if (LocalizationManager::shared().needsSelection()) {
+        ASSERT_TRUE(confirmLanguage());
+    }
     ASSERT_TRUE(clickWhenShown(QStringLiteral("loginGuestLink")));
     ASSERT_TRUE(shows(QStringLiteral("mainContentView")));
     EXPECT_TRUE(app->model().hasEnteredApp());

@@ -14,6 +14,9 @@ public:
         ApplicationFixture::SetUp();
         app->model().settings()->setAppearance(GetParam() ? QStringLiteral("dark")
                                                           : QStringLiteral("light"));
+        if (LocalizationManager::shared().needsSelection()) {
+            ASSERT_TRUE(confirmLanguage());
+        }
     }
 
     void shoot(const QString &state)

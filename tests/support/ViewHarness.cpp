@@ -169,6 +169,10 @@ bool ViewHarness::type(QQuickItem *field, const QString &text) const
 {
     if (!field || !field->window() || !field->isVisible() || !field->isEnabled())
         return false;
+    // Keys go to the active window's focused item: a sheet that just closed may have left
+    // another window active.
+    field->window()->requestActivate();
+    QCoreApplication::processEvents();
     field->forceActiveFocus();
     for (const QChar character : text) {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
