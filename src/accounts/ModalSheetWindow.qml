@@ -24,12 +24,17 @@ Window {
     color: Theme.backdropBottom
 
     onClosing: sheet.dismissed()
+    // A sheet takes the keyboard as it opens, so Escape and typing reach it at once.
+    onVisibleChanged: if (visible) requestActivate()
+
+    Shortcut {
+        sequence: "Escape"
+        onActivated: sheet.close()
+    }
 
     Item {
         id: body
 
         anchors.fill: parent
-        focus: true
-        Keys.onEscapePressed: sheet.close()
     }
 }

@@ -1,8 +1,7 @@
 #include "accounts/AccountRules.h"
 
+#include "LanguageScope.h"
 #include "accounts/DeviceActivity.h"
-#include "core/AppLanguage.h"
-#include "core/LocalizationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +35,6 @@ DeviceDTO makeDevice(std::optional<QString> platform, std::optional<QString> las
 const QDateTime now(QDate(2025, 3, 1), QTime(12, 15, 30), Qt::UTC);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
-
-// Switches the interface language for one scope and back to English after it.
-class LanguageScope {
-public:
-    explicit LanguageScope(const QString &code)
-    {
-        LocalizationManager::shared().setLanguage(AppLanguage::fromCode(code).value());
-    }
-    ~LanguageScope() { LocalizationManager::shared().setLanguage(AppLanguage::en); }
-    LanguageScope(const LanguageScope &) = delete;
-    LanguageScope &operator=(const LanguageScope &) = delete;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "AccountFixture.h"
+#include "LanguageScope.h"
 #include "accounts/AddEmailSheetModel.h"
 #include "accounts/EditNameSheetModel.h"
 
@@ -220,4 +221,34 @@ TEST_F(AddEmailSheetTest, AppearingClearsTheErrorAndGoingAwayOrCancelResetsTheAt
     sheet.cancel();
     EXPECT_EQ(dismiss.count(), 1);
     EXPECT_FALSE(auth->attachAwaitingCode());
+}
+
+TEST_F(EditNameSheetTest, ASaveGoesOnAfterTheSheetIsGone)
+{
+    signInByEmail();
+    QJsonObject renamed = userJson();
+    renamed[u"displayName"_qs] = u"Ann Lee"_qs;
+    backend.script(u"POST"_qs, profilePath, userReply(renamed).held());
+    {
+        EditNameSheetModel closing;
+        closing.setAuth(auth.get());
+        closing.setName(u"Ann Lee"_qs);
+        closing.save();
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == 1; }));
+        closing.cancel();
+    }
+    backend.releaseHeld();
+    ASSERT_TRUE(Wait::until([&] { return !auth->isBusy(); }));
+    EXPECT_EQ(auth->currentUser()->displayName, u"Ann Lee"_qs);
+}
+
+TEST_F(AddEmailSheetTest, TextsFollowTheLanguageButTheCodePlaceholder)
+{
+    QSignalSpy texts(&sheet, &AccountSheetModel::textsChanged);
+    const LanguageScope german(u"de"_qs);
+    EXPECT_EQ(texts.count(), 1);
+    EXPECT_EQ(sheet.title(), u"E-Mail hinzufügen"_qs);
+    EXPECT_EQ(sheet.cancelTitle(), u"Abbrechen"_qs);
+    EXPECT_EQ(sheet.emailPlaceholder(), u"du@example.com"_qs);
+    EXPECT_EQ(sheet.codePlaceholder(), u"123456"_qs);
 }

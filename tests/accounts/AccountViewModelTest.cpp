@@ -1,6 +1,7 @@
 #include "accounts/AccountViewModel.h"
 
 #include "AccountFixture.h"
+#include "LanguageScope.h"
 #include "accounts/AccountRules.h"
 
 #include <QJsonArray>
@@ -270,4 +271,25 @@ TEST_F(AccountViewModelTest, OneSheetAtATimeOpensAndCloses)
         account.closeSheet();
         EXPECT_EQ(account.sheet(), Sheet::none);
     }
+}
+
+TEST_F(AccountViewModelTest, AChangeOfLanguageRenewsEveryText)
+{
+    signInWithDevices();
+    account.askRemove(phoneToken);
+    QSignalSpy texts(&account, &AccountViewModel::textsChanged);
+    QSignalSpy profile(&account, &AccountViewModel::profileChanged);
+    QSignalSpy alert(&account, &AccountViewModel::alertTextsChanged);
+    QSignalSpy rows(account.devices(), &QAbstractItemModel::dataChanged);
+
+    const LanguageScope german(u"de"_qs);
+    EXPECT_EQ(texts.count(), 1);
+    EXPECT_EQ(profile.count(), 1);
+    EXPECT_EQ(alert.count(), 1);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(account.signOutTitle(), u"Abmelden"_qs);
+    EXPECT_EQ(account.alertTitle(), u"Gerät entfernen?"_qs);
+    EXPECT_EQ(account.providersText(), u"Angemeldet mit E-Mail"_qs);
+    EXPECT_EQ(row(*account.devices(), 1, AccountDeviceList::removeNameRole),
+              u"Ann's iPhone entfernen"_qs);
 }

@@ -367,6 +367,8 @@ TEST_P(AccountViewTest, ClosingTheEmailSheetAtTheCodeStepStartsOverNextTime)
     QQuickWindow *window = sheet(u"addEmailSheetLoader"_qs);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(shows(inSheet(window, u"addEmailCodeStep"_qs)));
+    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == window; }));
+    EXPECT_TRUE(inSheet(window, u"addEmailCodeInput"_qs)->hasActiveFocus());
     shootSheet(window, u"add-email-code"_qs);
 
     QTest::keyClick(window, Qt::Key_Escape);
