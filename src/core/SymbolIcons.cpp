@@ -33,6 +33,8 @@ const QHash<QString, QString> &symbolFiles()
         {u"gearshape.fill"_s, u"settings"_s},
         {u"globe"_s, u"globe"_s},
         {u"hand.raised.fill"_s, u"hand"_s},
+        {u"ipad"_s, u"tablet"_s},
+        {u"iphone"_s, u"smartphone"_s},
         {u"laptopcomputer"_s, u"laptop"_s},
         {u"laptopcomputer.and.iphone"_s, u"monitor-smartphone"_s},
         {u"lock.fill"_s, u"lock"_s},

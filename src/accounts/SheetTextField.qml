@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Halvex.Core
+
+// A text field of the edit sheets: the desktop's font on a rounded card, 50 points high.
+Rectangle {
+    id: box
+
+    property alias text: field.text
+    property alias inputName: field.objectName
+    property alias inputMethodHints: field.inputMethodHints
+    required property string placeholder
+
+    signal textEdited(string text)
+
+    function focusField() {
+        field.forceActiveFocus()
+    }
+
+    implicitHeight: 50
+    radius: 14
+    color: Theme.cardFill
+    border.width: field.activeFocus ? 1 : 0
+    border.color: Qt.alpha(Theme.textPrimary, 0.35)
+
+    LoginTextField {
+        id: field
+
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        placeholder: box.placeholder
+        placeholderFont: Qt.application.font
+        font: Qt.application.font
+        inputMethodHints: Qt.ImhNoPredictiveText
+        Accessible.name: box.placeholder
+        onTextEdited: box.textEdited(text)
+    }
+}
