@@ -4,6 +4,7 @@ import Halvex.Core
 import Halvex.Connection
 import Halvex.Shell
 import Halvex.Settings
+import Halvex.Accounts
 
 // The two-pane main content: the sidebar with the node list, and the status column with the
 // power button and the current location.
@@ -149,6 +150,26 @@ Item {
             focus: true
             settings: content.model.settings
             onDone: content.showSettings = false
+        }
+    }
+
+    // Made anew each time it opens: the screen fetches the account and devices as it appears.
+    Loader {
+        active: content.showAccount
+        sourceComponent: SheetWindow {
+            objectName: "accountSheet"
+            transientParent: content.host
+            sheetWidth: 460
+            sheetHeight: 620
+            visible: true
+            onDismissed: content.showAccount = false
+
+            AccountView {
+                anchors.fill: parent
+                auth: content.auth
+                model: content.model
+                onDismissRequested: content.showAccount = false
+            }
         }
     }
 }

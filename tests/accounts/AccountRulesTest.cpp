@@ -1,6 +1,6 @@
 #include "accounts/AccountRules.h"
 
-#include "LanguageScope.h"
+#include "support/LanguageScope.h"
 #include "accounts/DeviceActivity.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,7 @@ TEST(AccountHeaderRules, ProvidersAreNamedInOrderAndUnknownOnesAreEmail)
 
 TEST(AccountHeaderRules, LookedUpTextsFollowTheInterfaceLanguageAndProviderNamesDoNot)
 {
-    const LanguageScope scope(u"de"_qs);
+    const LanguageScope scope(AppLanguage::de);
     EXPECT_EQ(headerName(std::nullopt), u"Dein Konto"_qs);
     EXPECT_EQ(providersText(makeUser({}, u"a@b.c"_qs, {u"apple"_qs, u"email"_qs})),
               u"Angemeldet mit Apple, E-Mail"_qs);

@@ -1,5 +1,5 @@
 #include "AccountFixture.h"
-#include "LanguageScope.h"
+#include "support/LanguageScope.h"
 #include "accounts/AddEmailSheetModel.h"
 #include "accounts/EditNameSheetModel.h"
 
@@ -245,7 +245,7 @@ TEST_F(EditNameSheetTest, ASaveGoesOnAfterTheSheetIsGone)
 TEST_F(AddEmailSheetTest, TextsFollowTheLanguageButTheCodePlaceholder)
 {
     QSignalSpy texts(&sheet, &AccountSheetModel::textsChanged);
-    const LanguageScope german(u"de"_qs);
+    const LanguageScope german(AppLanguage::de);
     EXPECT_EQ(texts.count(), 1);
     EXPECT_EQ(sheet.title(), u"E-Mail hinzufügen"_qs);
     EXPECT_EQ(sheet.cancelTitle(), u"Abbrechen"_qs);

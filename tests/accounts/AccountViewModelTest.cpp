@@ -1,7 +1,7 @@
 #include "accounts/AccountViewModel.h"
 
 #include "AccountFixture.h"
-#include "LanguageScope.h"
+#include "support/LanguageScope.h"
 #include "accounts/AccountRules.h"
 
 #include <QJsonArray>
@@ -282,7 +282,7 @@ TEST_F(AccountViewModelTest, AChangeOfLanguageRenewsEveryText)
     QSignalSpy alert(&account, &AccountViewModel::alertTextsChanged);
     QSignalSpy rows(account.devices(), &QAbstractItemModel::dataChanged);
 
-    const LanguageScope german(u"de"_qs);
+    const LanguageScope german(AppLanguage::de);
     EXPECT_EQ(texts.count(), 1);
     EXPECT_EQ(profile.count(), 1);
     EXPECT_EQ(alert.count(), 1);

@@ -1,7 +1,7 @@
 #include "AccountFixture.h"
 #include "accounts/AccountRules.h"
 #include "core/SymbolIcons.h"
-#include "shell/ShotDirectory.h"
+#include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
 #include <QAccessible>
@@ -92,12 +92,10 @@ protected:
     {
         return window ? window->findChild<QQuickItem *>(name) : nullptr;
     }
-    static void typeInto(QQuickItem *field, const QString &text)
+    void typeInto(QQuickItem *field, const QString &text) const
     {
         ASSERT_NE(field, nullptr);
-        field->forceActiveFocus();
-        for (const QChar character : text)
-            QTest::keyClick(field->window(), character.toLatin1());
+        ASSERT_TRUE(view.type(field, text));
     }
 
     void shoot(const QString &state) const

@@ -3,6 +3,7 @@
 #include "core/AppLanguage.h"
 #include "core/CatalogueRecords.h"
 #include "core/LocalizationManager.h"
+#include "support/LanguageScope.h"
 
 #include <QString>
 #include <optional>
@@ -21,15 +22,3 @@ inline Node makeNode(const QString &address, std::optional<QString> country,
     node.online = true;
     return node;
 }
-
-// Switches the interface language for one scope and back to English after it.
-class LanguageScope {
-public:
-    explicit LanguageScope(AppLanguage language)
-    {
-        LocalizationManager::shared().setLanguage(language);
-    }
-    ~LanguageScope() { LocalizationManager::shared().setLanguage(AppLanguage::en); }
-    LanguageScope(const LanguageScope &) = delete;
-    LanguageScope &operator=(const LanguageScope &) = delete;
-};

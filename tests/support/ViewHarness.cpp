@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QQmlComponent>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -152,16 +153,9 @@ bool ViewHarness::click(QQuickItem *item) const
 {
     if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
         return false;
-    // Events go straight to the window: QTest's mouse helpers assume widgets when they are linked.
     QQuickWindow *target = item->window();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPointF global = target->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;
 }
 

@@ -3,14 +3,12 @@
 #include "core/AppLanguage.h"
 #include "core/LocalizationManager.h"
 
-#include <QString>
-
 // Switches the interface language for one scope and back to English after it.
 class LanguageScope {
 public:
-    explicit LanguageScope(const QString &code)
+    explicit LanguageScope(AppLanguage language)
     {
-        LocalizationManager::shared().setLanguage(AppLanguage::fromCode(code).value());
+        LocalizationManager::shared().setLanguage(language);
     }
     ~LanguageScope() { LocalizationManager::shared().setLanguage(AppLanguage::en); }
     LanguageScope(const LanguageScope &) = delete;
