@@ -248,6 +248,32 @@ TEST_P(MenuBarViewTest, AHoveredRowShowsTheBoltAndKeepsItThroughLanguageAndListC
     EXPECT_EQ(text("quickConnectCaption"), "QUICK CONNECT");
 }
 
+TEST_P(MenuBarViewTest, TheKeyboardReachesEveryControl)
+{
+    givenSavedConfiguration();
+    loadStandardNodes();
+    backend.script("POST", "/api/connect", Wire::connected("s1", "alpha"));
+    ASSERT_NE(show(), nullptr);
+    view.window()->requestActivate();
+    QSignalSpy quit(view.root(), SIGNAL(quit()));
+
+    const QStringList order{"toggleButton",          "quickConnectRow_bravo",
+                            "quickConnectRow_alpha", "quickConnectRow_charlie",
+                            "openAppButton",         "quitButton"};
+    for (const QString &name : order) {
+        QTest::keyClick(view.window(), Qt::Key_Tab);
+        EXPECT_TRUE(view.find(name)->hasActiveFocus()) << name.toStdString();
+        if (name == "quickConnectRow_alpha") {
+            shoot("focus");
+            QTest::keyClick(view.window(), Qt::Key_Space);
+        }
+    }
+    ASSERT_TRUE(eventually([&] { return connectRequestBodies().size() == 1; }));
+    EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "alpha");
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    EXPECT_EQ(quit.count(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Appearances, MenuBarViewTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &info) {
                              return info.param ? "dark" : "light";
