@@ -72,17 +72,22 @@ bool MenuBarExtra::makePanel()
         component.isReady() ? component.createWithInitialProperties(
                                   {{QStringLiteral("model"), QVariant::fromValue(&m_model)}})
                             : nullptr);
-    auto *window = qobject_cast<QQuickWindow *>(object.get());
-    if (!window) {
+    if (!qobject_cast<QQuickWindow *>(object.get())) {
         for (const QQmlError &error : component.errors())
             qWarning().noquote() << error.toString();
         return false;
     }
-    object.release();
-    m_panel.reset(window);
-    connect(window, SIGNAL(openApp()), this, SLOT(openMainWindow()));
-    connect(window, SIGNAL(quit()), this, SLOT(quit()));
+    m_panel.reset(static_cast<QQuickWindow *>(object.release()));
+    forward("openApp()", "openMainWindow()");
+    forward("quit()", "quit()");
     return true;
+}
+
+void MenuBarExtra::forward(const char *panelSignal, const char *method)
+{
+    const QMetaObject *panel = m_panel->metaObject();
+    connect(m_panel.get(), panel->method(panel->indexOfSignal(panelSignal)), this,
+            staticMetaObject.method(staticMetaObject.indexOfMethod(method)));
 }
 
 void MenuBarExtra::placePanel()

@@ -29,11 +29,11 @@ public:
     const QSystemTrayIcon &trayIcon() const { return m_tray; }
     QMenu &menu() { return m_menu.menu(); }
 
-private slots:
-    void openMainWindow();
-    void quit();
-
 private:
+    // Reached from the panel's signals.
+    Q_INVOKABLE void openMainWindow();
+    Q_INVOKABLE void quit();
+    void forward(const char *panelSignal, const char *method);
     void updateIcon();
     void activated(QSystemTrayIcon::ActivationReason reason);
     bool makePanel();

@@ -108,7 +108,7 @@ QString MenuBarStatus::flag() const
 QColor MenuBarStatus::cardBorderColor() const
 {
     QColor border = statusColor();
-    border.setAlphaF(border.alphaF() * (isConnected() ? 0.3 : 0.1));
+    border.setAlphaF(border.alphaF() * (isConnected() ? 0.3F : 0.1F));
     return border;
 }
 
@@ -179,7 +179,7 @@ QVariant MenuBarStatus::activeNodeValue() const
 QColor MenuBarStatus::colour(Theme::Colour role, qreal opacity) const
 {
     QColor value = Theme::color(role, m_dark ? Theme::Appearance::dark : Theme::Appearance::light);
-    value.setAlphaF(value.alphaF() * opacity);
+    value.setAlphaF(value.alphaF() * static_cast<float>(opacity));
     return value;
 }
 

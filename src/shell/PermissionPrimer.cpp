@@ -44,7 +44,7 @@ void PermissionPrimer::allow(AppModel *model)
         return;
     setRequesting(true);
     TaskHandle::start([model = QPointer<AppModel>(model), self = QPointer<PermissionPrimer>(this)](
-                          CancellationToken) { return request(model, self); });
+                          const CancellationToken &) { return request(model, self); });
 }
 
 QCoro::Task<void> PermissionPrimer::request(QPointer<AppModel> model,
