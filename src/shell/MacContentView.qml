@@ -49,6 +49,8 @@ Item {
         sheetHeight: 560
         dismissible: !primer.requesting
         onDismissed: content.model.showVPNPrime = false
+        // The content going away (a new language, a closed window) dismisses the sheet too.
+        Component.onDestruction: content.model.showVPNPrime = false
 
         VPNPermissionView {
             id: primer

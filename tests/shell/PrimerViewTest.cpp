@@ -59,6 +59,27 @@ public:
         return item && item->isVisible() && item->width() > 0 && item->height() > 0;
     }
 
+    // The main content over the model, on an installation that has not offered the primer yet.
+    QQuickItem *showContent(ViewHarness &harness)
+    {
+        UserDefaults::standard().remove(QStringLiteral("vpnPrimeShown"));
+        // The content reads only the signed-in user of the account manager; its host is a
+        // window of the views' own kind.
+        QQmlComponent stubs(&engine);
+        stubs.setData("import QtQuick\nQtObject {\n"
+                      "    property QtObject auth: QtObject { property var currentUser }\n"
+                      "    property Window host: Window { width: 1040; height: 660 }\n}",
+                      QUrl());
+        stub.reset(stubs.create());
+        if (!stub)
+            return nullptr;
+        stub->property("host").value<QQuickWindow *>()->show();
+        return harness.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
+                            {{QStringLiteral("model"), QVariant::fromValue(&model())},
+                             {QStringLiteral("auth"), stub->property("auth")},
+                             {QStringLiteral("host"), stub->property("host")}});
+    }
+
     void shoot(const QString &state, QQuickWindow *window = nullptr) const
     {
         const QString path = shotPath(
@@ -133,23 +154,7 @@ TEST_P(PrimerViewTest, NotNowDismissesAtOnceAndAsksNothing)
 
 TEST_P(PrimerViewTest, TheMainContentShowsItAsASheetThatCannotBeDismissedWhileRequesting)
 {
-    UserDefaults::standard().remove(QStringLiteral("vpnPrimeShown"));
-    // The content reads only the signed-in user of the account manager; its host is a window
-    // of the views' own kind.
-    QQmlComponent stubs(&engine);
-    stubs.setData("import QtQuick\nQtObject {\n"
-                  "    property QtObject auth: QtObject { property var currentUser }\n"
-                  "    property Window host: Window { width: 1040; height: 660 }\n}",
-                  QUrl());
-    stub.reset(stubs.create());
-    ASSERT_NE(stub, nullptr) << stubs.errorString().toStdString();
-    auto *host = stub->property("host").value<QQuickWindow *>();
-    host->show();
-    ASSERT_NE(view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
-                        {{QStringLiteral("model"), QVariant::fromValue(&model())},
-                         {QStringLiteral("auth"), stub->property("auth")},
-                         {QStringLiteral("host"), stub->property("host")}}),
-              nullptr);
+    ASSERT_NE(showContent(view), nullptr);
     // No configuration is saved: the start-up offers the primer.
     ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
     auto *sheet = view.find<QQuickWindow>(QStringLiteral("vpnPrimeSheet"));
@@ -181,6 +186,16 @@ TEST_P(PrimerViewTest, TheMainContentShowsItAsASheetThatCannotBeDismissedWhileRe
     ASSERT_TRUE(eventually([&] { return !model().showVPNPrime(); }));
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(preferences.store.size(), 1);
+}
+
+TEST_P(PrimerViewTest, TheSheetGoesWithTheMainContent)
+{
+    {
+        ViewHarness content(engine);
+        ASSERT_NE(showContent(content), nullptr);
+        ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
+    }
+    EXPECT_FALSE(model().showVPNPrime());
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, PrimerViewTest, testing::Values(false, true),
