@@ -37,7 +37,7 @@ QStringList addresses(const QList<Node> &nodes)
 QColor themed(Colour role, bool dark, qreal opacity = 1)
 {
     QColor colour = Theme::color(role, dark ? Theme::Appearance::dark : Theme::Appearance::light);
-    colour.setAlphaF(colour.alphaF() * opacity);
+    colour.setAlphaF(colour.alphaF() * static_cast<float>(opacity));
     return colour;
 }
 
@@ -66,20 +66,20 @@ TEST(MenuBarQuickConnect, TheActiveRowShowsTheConnectionAndAnotherRowTheBoltUnde
         bool isActive;
         bool connected;
         bool hovering;
-        Mark mark;
-        const char *symbol;
-        Colour colour;
-        qreal size;
         bool highlighted;
+        Mark mark;
+        Colour colour;
+        const char *symbol;
+        qreal size;
     } cases[] = {
-        {true, true, false, Mark::connected, "checkmark.circle.fill", Colour::connected, 15, true},
-        {true, true, true, Mark::connected, "checkmark.circle.fill", Colour::connected, 15, true},
-        {true, false, false, Mark::pending, "circle.dotted", Colour::connecting, 15, true},
-        {true, false, true, Mark::pending, "circle.dotted", Colour::connecting, 15, true},
-        {false, true, true, Mark::bolt, "bolt.fill", Colour::accent, 12, true},
-        {false, false, true, Mark::bolt, "bolt.fill", Colour::accent, 12, true},
-        {false, true, false, Mark::none, "", Colour::accent, 15, false},
-        {false, false, false, Mark::none, "", Colour::accent, 15, false},
+        {true, true, false, true, Mark::connected, Colour::connected, "checkmark.circle.fill", 15},
+        {true, true, true, true, Mark::connected, Colour::connected, "checkmark.circle.fill", 15},
+        {true, false, false, true, Mark::pending, Colour::connecting, "circle.dotted", 15},
+        {true, false, true, true, Mark::pending, Colour::connecting, "circle.dotted", 15},
+        {false, true, true, true, Mark::bolt, Colour::accent, "bolt.fill", 12},
+        {false, false, true, true, Mark::bolt, Colour::accent, "bolt.fill", 12},
+        {false, true, false, false, Mark::none, Colour::accent, "", 15},
+        {false, false, false, false, Mark::none, Colour::accent, "", 15},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "active " << c.isActive << ", connected " << c.connected
@@ -110,39 +110,39 @@ TEST(MenuBarQuickConnect, AMenuItemShowsTheFlagAndTheLocationAsWritten)
 
 TEST(MenuBarPanelStatus, EveryStatusHasItsColoursTextsAndButton)
 {
-    // Colours by role; `styleOpacity` applies to both ends of the style; an empty icon means the
-    // spinner takes its place.
+    // Colours by role; `styleOpacity` applies to both ends of the style, `border` to the status
+    // colour of the card's border; an empty icon means the spinner takes its place.
     const struct {
         Status status;
         Colour colour;
         Colour styleStart;
         Colour styleEnd;
+        Colour fillStart;
+        Colour fillEnd;
+        bool enabled;
+        bool glow;
         qreal styleOpacity;
+        qreal border;
         const char *title;
         const char *pill;
         const char *label;
         const char *icon;
-        Colour fillStart;
-        Colour fillEnd;
-        bool enabled;
-        qreal border;
-        bool glow;
     } cases[] = {
-        {Status::connected, Colour::connected, Colour::connected, Colour::connectedDeep, 1,
-         "Protected", "ON", "Disconnect", "xmark.shield.fill", Colour::danger, Colour::danger, true,
-         0.3, true},
-        {Status::connecting, Colour::connecting, Colour::connecting, Colour::connecting, 1,
-         "Connecting…", "…", "Disconnect", "", Colour::accent, Colour::accentDeep, true, 0.1,
-         false},
-        {Status::disconnecting, Colour::connecting, Colour::connecting, Colour::connecting, 1,
-         "Disconnecting…", "…", "Disconnect", "", Colour::accent, Colour::accentDeep, true, 0.1,
-         false},
+        {Status::connected, Colour::connected, Colour::connected, Colour::connectedDeep,
+         Colour::danger, Colour::danger, true, true, 1, 0.3, "Protected", "ON", "Disconnect",
+         "xmark.shield.fill"},
+        {Status::connecting, Colour::connecting, Colour::connecting, Colour::connecting,
+         Colour::accent, Colour::accentDeep, true, false, 1, 0.1, "Connecting…", "…", "Disconnect",
+         ""},
+        {Status::disconnecting, Colour::connecting, Colour::connecting, Colour::connecting,
+         Colour::accent, Colour::accentDeep, true, false, 1, 0.1, "Disconnecting…", "…",
+         "Disconnect", ""},
         {Status::disconnected, Colour::textSecondary, Colour::textSecondary, Colour::textSecondary,
-         0.5, "Not Connected", "OFF", "Quick Connect", "power", Colour::accent, Colour::accentDeep,
-         true, 0.1, false},
-        {Status::invalid, Colour::textSecondary, Colour::textSecondary, Colour::textSecondary, 0.5,
-         "Not Connected", "OFF", "Quick Connect", "power", Colour::accent, Colour::accentDeep,
-         false, 0.1, false},
+         Colour::accent, Colour::accentDeep, true, false, 0.5, 0.1, "Not Connected", "OFF",
+         "Quick Connect", "power"},
+        {Status::invalid, Colour::textSecondary, Colour::textSecondary, Colour::textSecondary,
+         Colour::accent, Colour::accentDeep, false, false, 0.5, 0.1, "Not Connected", "OFF",
+         "Quick Connect", "power"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);

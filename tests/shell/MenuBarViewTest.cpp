@@ -97,24 +97,24 @@ TEST_P(MenuBarViewTest, EveryStatusShowsItsPillTitleButtonAndMarks)
     const struct {
         const char *name;
         std::function<void(MenuBarViewTest &)> reach;
-        Status status;
         const char *pill;
         const char *title;
         const char *label;
+        const char *activeMark;
+        Status status;
         bool enabled;
         bool spinner;
-        const char *activeMark;
     } cases[] = {
-        {"disconnected", [](MenuBarViewTest &) {}, Status::disconnected, "OFF", "Not Connected",
-         "Quick Connect", true, false, "circle.dotted"},
-        {"connected", [](MenuBarViewTest &t) { t.connectTo("alpha", "s1"); }, Status::connected,
-         "ON", "Protected", "Disconnect", true, false, "checkmark.circle.fill"},
-        {"connecting", [](MenuBarViewTest &t) { t.report(VPNConnection::reasserting); },
-         Status::connecting, "…", "Connecting…", "Disconnect", true, true, "circle.dotted"},
-        {"disconnecting", [](MenuBarViewTest &t) { t.report(VPNConnection::disconnecting); },
-         Status::disconnecting, "…", "Disconnecting…", "Disconnect", true, true, "circle.dotted"},
-        {"invalid", [](MenuBarViewTest &t) { t.report(VPNConnection::invalid); }, Status::invalid,
-         "OFF", "Not Connected", "Quick Connect", false, false, "circle.dotted"},
+        {"disconnected", [](MenuBarViewTest &) {}, "OFF", "Not Connected", "Quick Connect",
+         "circle.dotted", Status::disconnected, true, false},
+        {"connected", [](MenuBarViewTest &t) { t.connectTo("alpha", "s1"); }, "ON", "Protected",
+         "Disconnect", "checkmark.circle.fill", Status::connected, true, false},
+        {"connecting", [](MenuBarViewTest &t) { t.report(VPNConnection::reasserting); }, "…",
+         "Connecting…", "Disconnect", "circle.dotted", Status::connecting, true, true},
+        {"disconnecting", [](MenuBarViewTest &t) { t.report(VPNConnection::disconnecting); }, "…",
+         "Disconnecting…", "Disconnect", "circle.dotted", Status::disconnecting, true, true},
+        {"invalid", [](MenuBarViewTest &t) { t.report(VPNConnection::invalid); }, "OFF",
+         "Not Connected", "Quick Connect", "circle.dotted", Status::invalid, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
