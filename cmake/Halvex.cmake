@@ -16,13 +16,18 @@ function(halvex_add_library name)
     halvex_warnings(${name})
 endfunction()
 
-# One test program per src/ folder: every .cpp in tests/<folder>.
+# One test program per src/ folder: every .cpp in tests/<folder> and the shared entry. WIDGETS
+# runs the program as a widget application, for tests of widgets such as the tray's menu.
 function(halvex_add_test folder)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     set(target test_${folder})
-    add_executable(${target} ${sources})
+    add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_link_libraries(${target} PRIVATE halvex_test_support ${ARG_DEPS})
+    if(ARG_WIDGETS)
+        target_compile_definitions(${target} PRIVATE HALVEX_TEST_WIDGETS)
+        target_link_libraries(${target} PRIVATE Qt6::Widgets)
+    endif()
     halvex_warnings(${target})
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 120)

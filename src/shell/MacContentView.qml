@@ -43,6 +43,26 @@ Item {
         anchors.fill: parent
     }
 
+    SheetWindow {
+        objectName: "vpnPrimeSheet"
+        visible: content.model.showVPNPrime
+        transientParent: content.host
+        sheetWidth: 480
+        sheetHeight: 560
+        dismissible: !primer.requesting
+        onDismissed: content.model.showVPNPrime = false
+        // The content going away (a new language, a closed window) dismisses the sheet too.
+        Component.onDestruction: content.model.showVPNPrime = false
+
+        VPNPermissionView {
+            id: primer
+
+            anchors.fill: parent
+            model: content.model
+            onDismiss: content.model.showVPNPrime = false
+        }
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0

@@ -2,7 +2,8 @@ import QtQuick
 import QtQml
 import Halvex.Core
 
-// The program's scenes: the main window (and later the tray panel), sharing the model objects.
+// The program's scenes: the main window, and the theme that it shares with the tray's panel
+// (made by the tray item from this same engine).
 QtObject {
     id: app
 

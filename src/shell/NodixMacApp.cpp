@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/VPNPreferences.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 
 NodixMacApp::NodixMacApp(Services services, QObject *parent)
@@ -36,6 +37,10 @@ bool NodixMacApp::start()
     m_engine.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/Main.qml")));
     if (m_engine.rootObjects().isEmpty())
         return false;
+    // Quitting leaves the tunnel as it is.
+    m_menuBarExtra = std::make_unique<MenuBarExtra>(
+        *m_model, m_engine,
+        MenuBarExtra::Actions{[this] { showMainWindow(); }, [] { QCoreApplication::quit(); }});
     showMainWindow();
     return true;
 }

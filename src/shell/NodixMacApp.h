@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopAppearance.h"
+#include "MenuBarExtra.h"
 #include "SingleInstance.h"
 #include "WindowAppearance.h"
 #include "accounts/AuthManager.h"
@@ -15,8 +16,8 @@
 class SystemExtensionManager;
 class VPNPreferences;
 
-// The application: the long-lived model objects, the main window and the single running
-// instance. Closing the window leaves all of them in place.
+// The application: the long-lived model objects, the main window, the tray item and the single
+// running instance. Closing the window leaves all of them in place.
 class NodixMacApp : public QObject {
     Q_OBJECT
 public:
@@ -54,4 +55,6 @@ private:
     DesktopAppearance m_desktopAppearance;
     std::unique_ptr<WindowAppearance> m_appearance;
     QQmlApplicationEngine m_engine;
+    // Made from the engine once the scenes are loaded; goes before it.
+    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };

@@ -1,9 +1,16 @@
-// Test entry shared by every test program: a GUI application on the offscreen platform,
-// private user defaults and a private keychain schema for this process.
+// Test entry shared by every test program: a GUI application (a widget application where the
+// program is built with HALVEX_TEST_WIDGETS) on the offscreen platform, private user defaults
+// and a private keychain schema for this process.
 #include "platform/Keychain.h"
 #include "platform/UserDefaults.h"
 
+#ifdef HALVEX_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -14,7 +21,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 
     QTemporaryDir home;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "MenuBarMenu.h"
+#include "connection/AppModel.h"
+
+#include <QObject>
+#include <QQuickWindow>
+#include <QSystemTrayIcon>
+#include <memory>
+
+class QQmlEngine;
+
+// The tray item, present for the whole life of the process: its icon tinted by the displayed
+// status, a left click that opens or closes the panel next to it, and the same actions in its
+// context menu. Where the desktop has no tray, none of it shows and nothing else changes.
+class MenuBarExtra : public QObject {
+    Q_OBJECT
+public:
+    using Actions = MenuBarMenu::Actions;
+
+    // The panel is made from `engine`, which must outlive the tray.
+    MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions, QObject *parent = nullptr);
+    ~MenuBarExtra() override;
+
+    // Opens the panel when it is closed and closes it when it is open.
+    void togglePanel();
+    // The panel's window, made at its first opening; null before, or when it failed to load.
+    QQuickWindow *panel() const { return m_panel.get(); }
+    const QSystemTrayIcon &trayIcon() const { return m_tray; }
+    QMenu &menu() { return m_menu.menu(); }
+
+private:
+    // Reached from the panel's signals.
+    Q_INVOKABLE void openMainWindow();
+    Q_INVOKABLE void quit();
+    void forward(const char *panelSignal, const char *method);
+    void updateIcon();
+    void activated(QSystemTrayIcon::ActivationReason reason);
+    bool makePanel();
+    void placePanel();
+
+    AppModel &m_model;
+    QQmlEngine &m_engine;
+    Actions m_actions;
+    MenuBarMenu m_menu;
+    QSystemTrayIcon m_tray;
+    std::unique_ptr<QQuickWindow> m_panel;
+};

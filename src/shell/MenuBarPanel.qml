@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Window
+import Halvex.Core
+import Halvex.Shell
+
+// The tray's panel window: frameless, as wide as its content and as high, closed when it loses
+// the focus or on Escape. Outside the main window, it keeps its state when the language changes
+// and only redraws.
+Window {
+    id: panel
+
+    required property QtObject model
+
+    signal openApp()
+    signal quit()
+
+    objectName: "menuBarPanel"
+    title: "Halvex VPN"
+    flags: Qt.Tool | Qt.FramelessWindowHint
+    width: view.implicitWidth
+    height: view.implicitHeight
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+    color: Theme.backdropBottom
+
+    onActiveChanged: {
+        if (!active)
+            panel.close()
+    }
+
+    MacMenuBarView {
+        id: view
+
+        anchors.fill: parent
+        focus: true
+        model: panel.model
+        onOpenApp: panel.openApp()
+        onQuit: panel.quit()
+        Keys.onEscapePressed: panel.close()
+    }
+}

@@ -1,0 +1,280 @@
+#include "NodeListFixture.h"
+#include "ShotDirectory.h"
+#include "core/Theme.h"
+#include "shell/ShellModules.h"
+
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Status = VPNManager::Status;
+
+const QUrl viewUrl(QStringLiteral("qrc:/Halvex/Shell/MacMenuBarView.qml"));
+
+} // namespace
+
+// The tray's panel content in the light (false) and the dark (true) appearance, over a real
+// model. With HALVEX_SHOT_DIR set, each state is saved there as a PNG.
+class MenuBarViewTest : public NodeListTest, public testing::WithParamInterface<bool> {
+public:
+    void SetUp() override
+    {
+        registerShellModules();
+        registerFonts();
+        prepareEngine(engine);
+        view.setDark(GetParam());
+    }
+
+    // The panel at its own size.
+    QQuickItem *show()
+    {
+        QQuickItem *root = view.load(
+            viewUrl, {{QStringLiteral("model"), QVariant::fromValue(&model())}}, QSize(340, 400));
+        if (root)
+            fit();
+        return root;
+    }
+
+    void fit()
+    {
+        const int height = int(std::ceil(view.root()->implicitHeight()));
+        view.window()->resize(340, height);
+        view.root()->setSize(QSizeF(340, height));
+        view.render();
+    }
+
+    QString text(const QString &objectName) const
+    {
+        const QObject *item = view.find<QObject>(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    bool isShown(const QString &objectName) const
+    {
+        const QQuickItem *item = view.find(objectName);
+        return item && item->isVisible() && item->width() > 0 && item->height() > 0;
+    }
+
+    QString markOf(const QString &address) const
+    {
+        const QQuickItem *row = view.find(QStringLiteral("quickConnectRow_") + address);
+        if (!row)
+            return QStringLiteral("<no row>");
+        for (QObject *child : row->findChildren<QObject *>(QStringLiteral("mark"))) {
+            if (auto *item = qobject_cast<QQuickItem *>(child))
+                return item->isVisible() ? item->property("name").toString() : QString();
+        }
+        return QStringLiteral("<no mark>");
+    }
+
+    void shoot(const QString &state) const
+    {
+        const QString path = shotPath(
+            QStringLiteral("menubar-%1-%2")
+                .arg(state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
+        if (!path.isEmpty()) {
+            EXPECT_TRUE(view.save(path));
+        }
+    }
+
+    QQmlEngine engine;
+    ViewHarness view{engine};
+
+private:
+    LanguageScope m_english{AppLanguage::en};
+};
+
+TEST_P(MenuBarViewTest, EveryStatusShowsItsPillTitleButtonAndMarks)
+{
+    givenSavedConfiguration();
+    loadStandardNodes();
+    ASSERT_NE(show(), nullptr);
+
+    // Reached in this order from the start: disconnected, then connected to "alpha", and from
+    // there the tunnel's own reports.
+    const struct {
+        const char *name;
+        std::function<void(MenuBarViewTest &)> reach;
+        const char *pill;
+        const char *title;
+        const char *label;
+        const char *activeMark;
+        Status status;
+        bool enabled;
+        bool spinner;
+    } cases[] = {
+        {"disconnected", [](MenuBarViewTest &) {}, "OFF", "Not Connected", "Quick Connect",
+         "circle.dotted", Status::disconnected, true, false},
+        {"connected", [](MenuBarViewTest &t) { t.connectTo("alpha", "s1"); }, "ON", "Protected",
+         "Disconnect", "checkmark.circle.fill", Status::connected, true, false},
+        {"connecting", [](MenuBarViewTest &t) { t.report(VPNConnection::reasserting); }, "…",
+         "Connecting…", "Disconnect", "circle.dotted", Status::connecting, true, true},
+        {"disconnecting", [](MenuBarViewTest &t) { t.report(VPNConnection::disconnecting); }, "…",
+         "Disconnecting…", "Disconnect", "circle.dotted", Status::disconnecting, true, true},
+        {"invalid", [](MenuBarViewTest &t) { t.report(VPNConnection::invalid); }, "OFF",
+         "Not Connected", "Quick Connect", "circle.dotted", Status::invalid, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.reach(*this);
+        ASSERT_EQ(model().displayStatus(), c.status);
+        fit();
+        EXPECT_EQ(text("pillText"), QString::fromUtf8(c.pill));
+        EXPECT_EQ(text("statusTitle"), QString::fromUtf8(c.title));
+        EXPECT_EQ(text("statusSubtitle"), model().activeNode()->locationLine());
+        EXPECT_TRUE(isShown("emblemFlag"));
+        EXPECT_FALSE(isShown("emblemShield"));
+        EXPECT_EQ(isShown("emblemGlow"), c.status == Status::connected);
+        EXPECT_EQ(text("toggleLabel"), QString::fromUtf8(c.label));
+        EXPECT_EQ(view.find("toggleButton")->isEnabled(), c.enabled);
+        EXPECT_EQ(isShown("toggleSpinner"), c.spinner);
+        EXPECT_EQ(isShown("toggleIcon"), !c.spinner);
+        // Only the active node's row is marked.
+        for (const QString address : {"alpha", "bravo", "charlie"}) {
+            const bool active = model().activeNode()->address == address;
+            EXPECT_EQ(markOf(address), active ? QString::fromLatin1(c.activeMark) : QString())
+                << address.toStdString();
+        }
+        shoot(QString::fromLatin1(c.name));
+    }
+}
+
+TEST_P(MenuBarViewTest, FiveNodesAreOfferedAndAClickConnectsToOne)
+{
+    givenSavedConfiguration();
+    loadManyCountries(7);
+    backend.script("POST", "/api/connect", Wire::connected("s1", "node-03"));
+    ASSERT_NE(show(), nullptr);
+    EXPECT_TRUE(isShown("quickConnectSection"));
+    EXPECT_EQ(text("quickConnectCaption"), "QUICK CONNECT");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(isShown(QStringLiteral("quickConnectRow_node-0%1").arg(i)), i < 5) << i;
+    shoot("five-nodes");
+
+    ASSERT_TRUE(view.click("quickConnectRow_node-03"));
+    ASSERT_TRUE(eventually([&] { return connectRequestBodies().size() == 1; }));
+    EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "node-03");
+    ASSERT_TRUE(eventually([&] { return tunnel().startCount == 1; }));
+    report(VPNConnection::connected);
+    view.render();
+    EXPECT_EQ(markOf("node-03"), "checkmark.circle.fill");
+}
+
+TEST_P(MenuBarViewTest, TheButtonQuickConnectsAndThenDisconnects)
+{
+    givenSavedConfiguration();
+    loadStandardNodes();
+    backend.script("POST", "/api/connect", Wire::connected("s1", "bravo"));
+    ASSERT_NE(show(), nullptr);
+
+    ASSERT_TRUE(view.click("toggleButton"));
+    ASSERT_TRUE(eventually([&] { return connectRequestBodies().size() == 1; }));
+    EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "bravo");
+    ASSERT_TRUE(eventually([&] { return tunnel().startCount == 1; }));
+    report(VPNConnection::connected);
+    EXPECT_EQ(text("toggleLabel"), "Disconnect");
+
+    ASSERT_TRUE(view.click("toggleButton"));
+    ASSERT_TRUE(eventually([&] { return tunnel().stopCount == 1; }));
+}
+
+TEST_P(MenuBarViewTest, WithoutNodesThereIsNoQuickConnectSection)
+{
+    backend.script("GET", "/api/nodes", Wire::nodes({}));
+    Wait::result(model().loadNodes(false));
+    ASSERT_NE(show(), nullptr);
+
+    EXPECT_FALSE(isShown("quickConnectSection"));
+    EXPECT_TRUE(isShown("emblemShield"));
+    EXPECT_FALSE(isShown("emblemFlag"));
+    EXPECT_EQ(text("statusSubtitle"), "Choose a location to begin");
+    // The footer follows the button directly.
+    const QQuickItem *button = view.find("toggleButton");
+    EXPECT_EQ(view.find("footer")->y(), button->y() + button->height());
+    shoot("no-nodes");
+}
+
+TEST_P(MenuBarViewTest, TheFooterAsksForTheMainWindowAndToQuit)
+{
+    loadStandardNodes();
+    ASSERT_NE(show(), nullptr);
+    QSignalSpy openApp(view.root(), SIGNAL(openApp()));
+    QSignalSpy quit(view.root(), SIGNAL(quit()));
+
+    ASSERT_TRUE(view.click("openAppButton"));
+    EXPECT_EQ(openApp.count(), 1);
+    EXPECT_TRUE(quit.isEmpty());
+    ASSERT_TRUE(view.click("quitButton"));
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_EQ(openApp.count(), 1);
+}
+
+TEST_P(MenuBarViewTest, AHoveredRowShowsTheBoltAndKeepsItThroughLanguageAndListChanges)
+{
+    loadManyCountries(4);
+    ASSERT_NE(show(), nullptr);
+    QQuickItem *row = view.find("quickConnectRow_node-02");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(markOf("node-02"), QString());
+
+    // The pointer comes from outside the row: a move to where it already is moves nothing.
+    QTest::mouseMove(view.window(), QPoint(1, 1));
+    QTest::mouseMove(view.window(), row->mapToScene(QPointF(20, row->height() / 2)).toPoint());
+    view.render();
+    EXPECT_EQ(markOf("node-02"), "bolt.fill");
+    shoot("hover");
+
+    {
+        const LanguageScope german(AppLanguage::de);
+        view.render();
+        EXPECT_EQ(text("quickConnectCaption"), "SCHNELLVERBINDUNG");
+        EXPECT_EQ(text("pillText"), LocalizationManager::translate("OFF", AppLanguage::de));
+        EXPECT_EQ(view.find("quickConnectRow_node-02"), row);
+        EXPECT_EQ(markOf("node-02"), "bolt.fill");
+        shoot("german");
+    }
+
+    // A new node ahead of it moves the row down; it stays the same row, still hovered.
+    backend.script("GET", "/api/nodes",
+                   Wire::nodes({node("new", "Andorra", "AD", "Andorra", true, 9),
+                                node("node-00", "Country 00", "AT", "City 00", true, 0),
+                                node("node-01", "Country 01", "BE", "City 01", true, 1),
+                                node("node-02", "Country 02", "BG", "City 02", true, 2)}));
+    Wait::result(model().loadNodes(false));
+    view.render();
+    EXPECT_EQ(view.find("quickConnectRow_node-02"), row);
+    EXPECT_EQ(text("quickConnectCaption"), "QUICK CONNECT");
+}
+
+TEST_P(MenuBarViewTest, TheKeyboardReachesEveryControl)
+{
+    givenSavedConfiguration();
+    loadStandardNodes();
+    backend.script("POST", "/api/connect", Wire::connected("s1", "alpha"));
+    ASSERT_NE(show(), nullptr);
+    view.window()->requestActivate();
+    QSignalSpy quit(view.root(), SIGNAL(quit()));
+
+    const QStringList order{"toggleButton",          "quickConnectRow_bravo",
+                            "quickConnectRow_alpha", "quickConnectRow_charlie",
+                            "openAppButton",         "quitButton"};
+    for (const QString &name : order) {
+        QTest::keyClick(view.window(), Qt::Key_Tab);
+        EXPECT_TRUE(view.find(name)->hasActiveFocus()) << name.toStdString();
+        if (name == "quickConnectRow_alpha") {
+            shoot("focus");
+            QTest::keyClick(view.window(), Qt::Key_Space);
+        }
+    }
+    ASSERT_TRUE(eventually([&] { return connectRequestBodies().size() == 1; }));
+    EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "alpha");
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    EXPECT_EQ(quit.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, MenuBarViewTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "dark" : "light";
+                         });

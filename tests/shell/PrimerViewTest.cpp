@@ -1,0 +1,204 @@
+#include "ShellTestSupport.h"
+#include "ShotDirectory.h"
+#include "platform/UserDefaults.h"
+#include "shell/ShellModules.h"
+#include "support/ViewHarness.h"
+#include "support/model/ModelFixture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The VPN-permission primer in the light (false) and the dark (true) appearance, over a real
+// model whose extension activation waits for the test. With HALVEX_SHOT_DIR set, each state is
+// saved there as a PNG.
+class PrimerViewTest : public ModelTest, public testing::WithParamInterface<bool> {
+public:
+    void SetUp() override
+    {
+        registerShellModules();
+        registerFonts();
+        prepareEngine(engine);
+        view.setDark(GetParam());
+        holdActivation();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
+    }
+
+    QString text(const QString &objectName) const
+    {
+        const QObject *item = view.find<QObject>(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    bool isShown(const QString &objectName) const
+    {
+        const QQuickItem *item = view.find(objectName);
+        return item && item->isVisible() && item->width() > 0 && item->height() > 0;
+    }
+
+    // The main content over the model, on an installation that has not offered the primer yet.
+    QQuickItem *showContent(ViewHarness &harness)
+    {
+        UserDefaults::standard().remove(QStringLiteral("vpnPrimeShown"));
+        // The content reads only the signed-in user of the account manager; its host is a
+        // window of the views' own kind.
+        QQmlComponent stubs(&engine);
+        stubs.setData("import QtQuick\nQtObject {\n"
+                      "    property QtObject auth: QtObject { property var currentUser }\n"
+                      "    property Window host: Window { width: 1040; height: 660 }\n}",
+                      QUrl());
+        stub.reset(stubs.create());
+        if (!stub)
+            return nullptr;
+        stub->property("host").value<QQuickWindow *>()->show();
+        return harness.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
+                            {{QStringLiteral("model"), QVariant::fromValue(&model())},
+                             {QStringLiteral("auth"), stub->property("auth")},
+                             {QStringLiteral("host"), stub->property("host")}});
+    }
+
+    void shoot(const QString &state, QQuickWindow *window = nullptr) const
+    {
+        const QString path = shotPath(
+            QStringLiteral("primer-%1-%2")
+                .arg(state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
+        if (path.isEmpty())
+            return;
+        if (window) {
+            EXPECT_TRUE(window->grabWindow().save(path));
+        } else {
+            EXPECT_TRUE(view.save(path));
+        }
+    }
+
+    MessageCollector messages;
+    QQmlEngine engine;
+    // What a view is handed besides the model; it goes after the view.
+    std::unique_ptr<QObject> stub;
+    ViewHarness view{engine};
+
+private:
+    LanguageScope m_english{AppLanguage::en};
+};
+
+TEST_P(PrimerViewTest, AllowRequestsOnceAndDismissesWhenTheModelAnswers)
+{
+    QQuickItem *root =
+        view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/VPNPermissionView.qml")),
+                  {{QStringLiteral("model"), QVariant::fromValue(&model())}}, QSize(480, 560));
+    ASSERT_NE(root, nullptr);
+    QSignalSpy dismissed(root, SIGNAL(dismiss()));
+    const QQuickItem *globe = view.find(QStringLiteral("primerGlobe"));
+    ASSERT_NE(globe, nullptr);
+    EXPECT_TRUE(eventually([&] { return globe->property("playing").toBool(); }));
+    EXPECT_EQ(globe->size(), QSizeF(190, 190));
+    EXPECT_EQ(text("primerTitle"), "Allow VPN access");
+    EXPECT_EQ(text("allowLabel"), "Allow VPN Access");
+    EXPECT_EQ(text("primerHint"), "Tap Allow on the next prompt.");
+    EXPECT_FALSE(isShown("allowSpinner"));
+    EXPECT_TRUE(view.find("notNowButton")->isEnabled());
+    shoot("idle");
+
+    ASSERT_TRUE(view.click("allowButton"));
+    EXPECT_TRUE(root->property("requesting").toBool());
+    EXPECT_EQ(text("allowLabel"), QStringLiteral("Requesting…"));
+    EXPECT_TRUE(isShown("allowSpinner"));
+    EXPECT_FALSE(view.find("allowButton")->isEnabled());
+    EXPECT_FALSE(view.find("notNowButton")->isEnabled());
+    EXPECT_FALSE(view.click("allowButton"));
+    ASSERT_TRUE(eventually([&] { return heldActivator.requests.size() == 1; }));
+    shoot("requesting");
+
+    heldActivator.finish(SystemExtensionRequest::Result::completed);
+    ASSERT_TRUE(eventually([&] { return dismissed.count() == 1; }));
+    EXPECT_FALSE(root->property("requesting").toBool());
+    EXPECT_EQ(preferences.store.size(), 1);
+    EXPECT_EQ(heldActivator.requests.size(), 1);
+}
+
+TEST_P(PrimerViewTest, NotNowDismissesAtOnceAndAsksNothing)
+{
+    QQuickItem *root =
+        view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/VPNPermissionView.qml")),
+                  {{QStringLiteral("model"), QVariant::fromValue(&model())}}, QSize(480, 560));
+    ASSERT_NE(root, nullptr);
+    QSignalSpy dismissed(root, SIGNAL(dismiss()));
+    ASSERT_TRUE(view.click("notNowButton"));
+    EXPECT_EQ(dismissed.count(), 1);
+    Wait::drain();
+    EXPECT_TRUE(heldActivator.requests.isEmpty());
+}
+
+TEST_P(PrimerViewTest, TheMainContentShowsItAsASheetThatCannotBeDismissedWhileRequesting)
+{
+    ASSERT_NE(showContent(view), nullptr);
+    // No configuration is saved: the start-up offers the primer.
+    ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
+    auto *sheet = view.find<QQuickWindow>(QStringLiteral("vpnPrimeSheet"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(eventually([&] { return sheet->isVisible(); }));
+    EXPECT_EQ(sheet->size(), QSize(480, 560));
+
+    // Escape dismisses the idle sheet and clears the flag; raising the flag shows it again.
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_FALSE(model().showVPNPrime());
+    model().setShowVPNPrime(true);
+    ASSERT_TRUE(eventually([&] { return sheet->isVisible(); }));
+
+    QQuickItem *allow = findItem(sheet->contentItem(), QStringLiteral("allowButton"));
+    ASSERT_NE(allow, nullptr);
+    QTest::mouseClick(
+        sheet, Qt::LeftButton, Qt::NoModifier,
+        allow->mapToScene(QPointF(allow->width() / 2, allow->height() / 2)).toPoint());
+    ASSERT_TRUE(eventually([&] { return heldActivator.requests.size() == 1; }));
+    shoot("sheet-requesting", sheet);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    sheet->close();
+    Wait::drain();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(model().showVPNPrime());
+
+    heldActivator.finish(SystemExtensionRequest::Result::completed);
+    ASSERT_TRUE(eventually([&] { return !model().showVPNPrime(); }));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(preferences.store.size(), 1);
+}
+
+TEST_P(PrimerViewTest, TheSheetGoesWithTheMainContent)
+{
+    {
+        ViewHarness content(engine);
+        ASSERT_NE(showContent(content), nullptr);
+        ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
+    }
+    EXPECT_FALSE(model().showVPNPrime());
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, PrimerViewTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "dark" : "light";
+                         });
