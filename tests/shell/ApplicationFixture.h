@@ -99,6 +99,17 @@ public:
                Wait::until([] { return !LocalizationManager::shared().needsSelection(); });
     }
 
+    // A fresh installation offers the VPN permission once: allow it, and allow the system's
+    // question that follows.
+    bool allowThroughPrimer()
+    {
+        return Wait::until([&] { return app->model().showVPNPrime(); }) &&
+               clickInWindow(QStringLiteral("vpnPrimeSheet"), QStringLiteral("allowButton")) &&
+               Wait::until([&] { return prompt.isAsking(); }) &&
+               clickInWindow(QStringLiteral("permissionDialog"), QStringLiteral("allowButton")) &&
+               Wait::until([&] { return !app->model().showVPNPrime(); });
+    }
+
     // A console line of the backend starting with `prefix`.
     bool backendSaw(const QString &prefix)
     {

@@ -18,11 +18,11 @@ TEST_F(ApplicationTest, GuestConnectsSwitchesAndDisconnects)
     ASSERT_TRUE(Wait::until([&] { return app->model().nodeGroups().size() > 1; }));
     ASSERT_TRUE(shows(QStringLiteral("listCard")));
 
-    // The first connect on a fresh machine asks before it saves the VPN configuration.
+    // A fresh installation offers the permission first; then the power button connects.
+    ASSERT_TRUE(allowThroughPrimer());
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
-    ASSERT_TRUE(Wait::until([&] { return prompt.isAsking(); }));
-    ASSERT_TRUE(clickInWindow(QStringLiteral("permissionDialog"), QStringLiteral("allowButton")));
     ASSERT_TRUE(reaches(Status::connected));
+    EXPECT_EQ(prompt.isAsking(), false);
     const QString first = app->model().activeNode()->address;
     ASSERT_TRUE(backendSaw(QStringLiteral("session ")));
 

@@ -1,7 +1,7 @@
 #include "shell/MenuBarExtra.h"
 
 #include "ShellTestSupport.h"
-#include "ShotDirectory.h"
+#include "support/ShotDirectory.h"
 #include "shell/MenuBarLabel.h"
 #include "shell/ShellModules.h"
 #include "support/ViewHarness.h"

@@ -1,5 +1,5 @@
 #include "NodeListFixture.h"
-#include "ShotDirectory.h"
+#include "support/ShotDirectory.h"
 #include "core/Theme.h"
 #include "shell/ShellModules.h"
 

@@ -1,5 +1,5 @@
 #include "ShellTestSupport.h"
-#include "ShotDirectory.h"
+#include "support/ShotDirectory.h"
 #include "platform/UserDefaults.h"
 #include "shell/ShellModules.h"
 #include "support/ViewHarness.h"

@@ -54,13 +54,10 @@ TEST_P(ScreensTest, MainWindowThroughAConnection)
 {
     ASSERT_TRUE(clickWhenShown(QStringLiteral("loginGuestLink")));
     ASSERT_TRUE(shows(QStringLiteral("listCard")));
+    ASSERT_TRUE(allowThroughPrimer());
     shoot(QStringLiteral("main-disconnected"));
 
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
-    ASSERT_TRUE(Wait::until([&] { return prompt.isAsking(); }));
-    // The start-up made the configuration without saving it: the system asks at the save.
-    shoot(QStringLiteral("main-asking"));
-    ASSERT_TRUE(clickInWindow(QStringLiteral("permissionDialog"), QStringLiteral("allowButton")));
     shoot(QStringLiteral("main-connecting"));
     ASSERT_TRUE(reaches(Status::connected));
     shoot(QStringLiteral("main-connected"));
