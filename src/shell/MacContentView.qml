@@ -158,7 +158,7 @@ Item {
     }
 
     SheetWindow {
-        objectName: "settingsSheet"
+        objectName: "settingsSheetWindow"
         transientParent: content.host
         sheetWidth: 460
         sheetHeight: 560
@@ -177,7 +177,7 @@ Item {
     Loader {
         active: content.showAccount
         sourceComponent: SheetWindow {
-            objectName: "accountSheet"
+            objectName: "accountSheetWindow"
             transientParent: content.host
             sheetWidth: 460
             sheetHeight: 620

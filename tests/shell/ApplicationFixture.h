@@ -24,6 +24,8 @@ class ApplicationFixture : public testing::Test {
 public:
     void SetUp() override
     {
+        // The text lookup lives as long as the process: it keeps the process's defaults.
+        LocalizationManager::shared();
         // A fresh profile: nothing chosen, no node, not entered.
         previousDefaults = &UserDefaults::standard();
         UserDefaults::setStandard(&defaults);
@@ -76,18 +78,39 @@ public:
         return Wait::until([&] { return app->model().displayStatus() == status; });
     }
 
-    // Clicks an item of the visible top-level window named `windowName`.
+    // The visible top-level window named `windowName`, or null.
+    QQuickWindow *windowNamed(const QString &windowName) const
+    {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->objectName() == windowName && window->isVisible())
+                return qobject_cast<QQuickWindow *>(window);
+        }
+        return nullptr;
+    }
+
+    QQuickItem *itemInWindow(const QString &windowName, const QString &objectName)
+    {
+        QQuickWindow *window = windowNamed(windowName);
+        if (!window)
+            return nullptr;
+        ViewHarness other(app->engine());
+        other.attach(window);
+        return other.find(objectName);
+    }
+
+    // Clicks an item of the window named `windowName` once it shows and stands still.
     bool clickInWindow(const QString &windowName, const QString &objectName)
     {
         return Wait::until([&] {
-            for (QWindow *window : QGuiApplication::topLevelWindows()) {
-                if (window->objectName() == windowName && window->isVisible()) {
-                    ViewHarness other(app->engine());
-                    other.attach(qobject_cast<QQuickWindow *>(window));
-                    return other.click(objectName);
-                }
-            }
-            return false;
+            QQuickWindow *window = windowNamed(windowName);
+            if (!window)
+                return false;
+            ViewHarness other(app->engine());
+            other.attach(window);
+            QQuickItem *item = other.find(objectName);
+            if (!item || !item->isVisible() || item->opacity() < 0.99)
+                return false;
+            return other.click(item);
         });
     }
 

@@ -55,3 +55,43 @@ TEST_F(ReturningGuestTest, SeesTheMainContentFromTheFirstFrame)
     const QQuickItem *signIn = view->find(QStringLiteral("signInContent"));
     EXPECT_TRUE(!signIn || !signIn->isVisible());
 }
+
+// A language picked in the settings rebuilds the window in that language; the connection and
+// the active node stay as they were.
+TEST_F(ApplicationTest, ALanguageChosenInTheSettingsRebuildsTheWindowAndKeepsTheConnection)
+{
+    if (LocalizationManager::shared().needsSelection()) {
+        ASSERT_TRUE(confirmLanguage());
+    }
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("loginGuestLink")));
+    ASSERT_TRUE(shows(QStringLiteral("listCard")));
+    ASSERT_TRUE(allowThroughPrimer());
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
+    ASSERT_TRUE(reaches(Status::connected));
+    const QString active = app->model().activeNode()->address;
+    const QPointer<QQuickItem> before = view->find(QStringLiteral("mainContentView"));
+
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("settingsButton")));
+    ASSERT_TRUE(
+        clickInWindow(QStringLiteral("settingsSheetWindow"), QStringLiteral("languageRow")));
+    // The language page slides in first: rows take no clicks until it stands.
+    ASSERT_TRUE(Wait::until([&] {
+        QQuickItem *stack =
+            itemInWindow(QStringLiteral("settingsSheetWindow"), QStringLiteral("settingsStack"));
+        return stack && stack->property("depth").toInt() == 2 && !stack->property("busy").toBool();
+    }));
+    ASSERT_TRUE(
+        clickInWindow(QStringLiteral("settingsSheetWindow"), QStringLiteral("languageRow_de")));
+
+    ASSERT_TRUE(
+        Wait::until([] { return LocalizationManager::shared().language() == AppLanguage::de; }));
+    ASSERT_TRUE(Wait::until([&] { return before.isNull(); }));
+    ASSERT_TRUE(shows(QStringLiteral("headline")));
+    EXPECT_EQ(view->find(QStringLiteral("headline"))->property("text").toString(),
+              LocalizationManager::shared().translate(QStringLiteral("You're Connected.")));
+    EXPECT_NE(view->find(QStringLiteral("headline"))->property("text").toString(),
+              QStringLiteral("You're Connected."));
+    EXPECT_EQ(app->model().displayStatus(), Status::connected);
+    EXPECT_EQ(app->model().activeNode()->address, active);
+    LocalizationManager::shared().setLanguage(AppLanguage::en);
+}

@@ -1,6 +1,7 @@
 // Walks the application through its screens in both appearances. With HALVEX_SHOT_DIR set, each
 // state is saved there as a PNG for review (scripts/screenshots).
 #include "ApplicationFixture.h"
+#include "support/LanguageScope.h"
 #include "support/ShotDirectory.h"
 
 #include <QQuickItem>
@@ -61,6 +62,16 @@ TEST_P(ScreensTest, MainWindowThroughAConnection)
     shoot(QStringLiteral("main-connecting"));
     ASSERT_TRUE(reaches(Status::connected));
     shoot(QStringLiteral("main-connected"));
+    for (const AppLanguage language : {AppLanguage::de, AppLanguage::ja, AppLanguage::ru}) {
+        const QPointer<QQuickItem> before = view->find(QStringLiteral("mainContentView"));
+        const LanguageScope scope(language);
+        // The window's content is built anew in the language.
+        ASSERT_TRUE(Wait::until([&] { return before.isNull(); }));
+        ASSERT_TRUE(shows(QStringLiteral("headline")));
+        EXPECT_EQ(view->find(QStringLiteral("headline"))->property("text").toString(),
+                  LocalizationManager::shared().translate(QStringLiteral("You're Connected.")));
+        shoot(QStringLiteral("main-connected-") + language.code());
+    }
 
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
     ASSERT_TRUE(reaches(Status::disconnected));
