@@ -157,11 +157,23 @@ TEST(NetworkGlobe, TheLastFrameIsTheFirstSoTheLoopHasNoSeam)
     QImage opening;
     ASSERT_TRUE(
         Wait::until([&] { return pixelsOf(opening = grab(), QColor(0xE5, 0x09, 0x14)) > 0; }));
+    // A slow build may still show a frame on the way: take the picture once it stands still.
+    const auto settled = [&] {
+        QImage shown = grab();
+        for (int round = 0; round < 50; ++round) {
+            Wait::until([] { return false; }, 40);
+            QImage again = grab();
+            if (again == shown)
+                return shown;
+            shown = std::move(again);
+        }
+        return shown;
+    };
+    opening = settled();
     const auto frame = [&](int number, const QImage &before) {
         QMetaObject::invokeMethod(player, "gotoAndStop", Q_ARG(int, number));
-        QImage shown;
-        EXPECT_TRUE(Wait::until([&] { return (shown = grab()) != before; })) << "frame " << number;
-        return shown;
+        EXPECT_TRUE(Wait::until([&] { return grab() != before; })) << "frame " << number;
+        return settled();
     };
     const QImage middle = frame((first + last) / 2, opening);
     const QImage closing = frame(last, middle);
