@@ -74,6 +74,18 @@ void IdleCost(benchmark::State &state)
 }
 BENCHMARK(IdleCost)->Unit(benchmark::kSecond)->Iterations(1);
 
+// A change of interface language rebuilds the main window with its 300 nodes: against the
+// window's first build.
+void LanguageRebuild(benchmark::State &state)
+{
+    QHash<QString, double> values;
+    for (auto _ : state)
+        values = probe({QStringLiteral("language")});
+    state.counters["first_build_ms"] = values.value(QStringLiteral("first_build_ms"));
+    state.counters["language_rebuild_ms"] = values.value(QStringLiteral("language_rebuild_ms"));
+}
+BENCHMARK(LanguageRebuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The longest time the GUI thread does not get back to its event loop while 10,000 nodes load.
 void LongestStallWhileTenThousandNodesLoad(benchmark::State &state)
 {

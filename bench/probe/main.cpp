@@ -3,6 +3,7 @@
 // measured, one "name value" line each.
 #include "DevBackend.h"
 #include "connection/SystemExtensionManager.h"
+#include "core/LocalizationManager.h"
 #include "platform/BundleInfo.h"
 #include "platform/FileVPNPreferences.h"
 #include "platform/UserDefaults.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -70,6 +72,20 @@ bool waitFor(const std::function<bool()> &condition)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// An item of the visual tree by its object name.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // A catalogue of `count` online nodes in 120 countries.
@@ -190,6 +206,42 @@ int applicationWindow(int seconds)
     return 0;
 }
 
+// The window's first build with the nodes listed, then a change of language until the rebuilt
+// window shows them again: both in milliseconds.
+int languageRebuild()
+{
+    DevBackend backend([](const QString &) {});
+    backend.listen(0);
+    Application application(backend.baseUrl());
+    QElapsedTimer clock;
+    clock.start();
+    if (!application.app->start())
+        return 1;
+    QQuickWindow *window = application.window();
+    qint64 shownAt = -1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (shownAt < 0 && !application.app->model().nodeGroups().isEmpty() &&
+            findItem(window->contentItem(), QStringLiteral("listCard")))
+            shownAt = clock.elapsed();
+    });
+    if (!waitFor([&] { return shownAt >= 0; }))
+        return 1;
+    report("first_build_ms", double(shownAt));
+    spin(500);
+    const QPointer<QQuickItem> before =
+        findItem(window->contentItem(), QStringLiteral("mainContentView"));
+    shownAt = -1;
+    clock.restart();
+    LocalizationManager::shared().setLanguage(AppLanguage::de);
+    if (!waitFor([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return shownAt >= 0 && before.isNull();
+        }))
+        return 1;
+    report("language_rebuild_ms", double(shownAt));
+    return 0;
+}
+
 // The longest gap between two turns of the GUI thread's event loop while a catalogue of
 // `count` nodes loads and the first frame showing it is drawn.
 int loadStall(int count)
@@ -248,6 +300,8 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     if (mode == QLatin1String("app"))
         return applicationWindow(arguments.value(1).toInt());
+    if (mode == QLatin1String("language"))
+        return languageRebuild();
     if (mode == QLatin1String("stall"))
         return loadStall(arguments.value(1, QStringLiteral("10000")).toInt());
     return 2;
