@@ -90,10 +90,15 @@ BENCHMARK(LanguageRebuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 void LongestStallWhileTenThousandNodesLoad(benchmark::State &state)
 {
     double longest = 0;
-    for (auto _ : state)
-        longest = std::max(longest, probe({QStringLiteral("stall"), QStringLiteral("10000")})
-                                        .value(QStringLiteral("longest_stall_ms")));
+    double atStart = 0;
+    for (auto _ : state) {
+        const QHash<QString, double> values =
+            probe({QStringLiteral("stall"), QStringLiteral("10000")});
+        longest = std::max(longest, values.value(QStringLiteral("longest_stall_ms")));
+        atStart = std::max(atStart, values.value(QStringLiteral("longest_stall_at_start_ms")));
+    }
     state.counters["longest_stall_ms"] = longest;
+    state.counters["longest_stall_at_start_ms"] = atStart;
 }
 BENCHMARK(LongestStallWhileTenThousandNodesLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 

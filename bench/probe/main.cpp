@@ -131,8 +131,11 @@ struct Application {
     explicit Application(const QUrl &backendUrl)
         : bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
     {
+        // A returning guest: language chosen, primer offered before, entered without an account.
         UserDefaults::setStandard(&defaults);
         defaults.setBool(QStringLiteral("hasEnteredApp"), true);
+        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+        defaults.setBool(QStringLiteral("didChooseLanguage"), true);
         BundleInfo::setMain(&bundle);
         registerFonts();
         app.emplace(NodixMacApp::Services{std::make_unique<FileVPNPreferences>(
@@ -270,12 +273,31 @@ int loadStall(int count)
     QQuickWindow *window = application.window();
     QObject::connect(window, &QQuickWindow::frameSwapped, window,
                      [&] { shown = shown || !application.app->model().nodeGroups().isEmpty(); });
-    // The window's own first build is not the load: measure from the request on.
+    // At start the load overlaps the window's first build; a forced reload of the shown list
+    // is the load alone.
     waitFor([&] { return application.app->model().isLoadingNodes(); });
     longest = 0;
     sinceTick.restart();
     if (!waitFor([&] { return shown; }))
         return 1;
+    report("longest_stall_at_start_ms", double(longest));
+    spin(500);
+    AppModel &model = application.app->model();
+    const auto loading = QObject::connect(&model, &AppModel::isLoadingNodesChanged, &model, [&] {
+        if (model.isLoadingNodes()) {
+            longest = 0;
+            sinceTick.restart();
+        }
+    });
+    bool reloaded = false;
+    const TaskHandle reload = TaskHandle::start([&](CancellationToken) -> QCoro::Task<void> {
+        co_await model.loadNodes(true);
+        reloaded = true;
+    });
+    if (!waitFor([&] { return reloaded; }))
+        return 1;
+    spin(100);
+    QObject::disconnect(loading);
     report("longest_stall_ms", double(longest));
     return 0;
 }

@@ -411,12 +411,13 @@ QCoro::Task<void> AuthManager::refreshAccount()
             co_return;
     }
     std::optional<AccountResponse> reply;
+    const quint64 profileGeneration = m_profileGeneration;
     try {
         reply = co_await client.get<AccountResponse>(QStringLiteral("/api/account"), token);
     } catch (const std::exception &) {
         co_return;
     }
-    if (!current())
+    if (!current() || profileGeneration != m_profileGeneration)
         co_return;
     setCurrentUser(reply->user);
     SessionStore::saveUser(reply->user);
@@ -512,6 +513,7 @@ QCoro::Task<bool> AuthManager::updateDisplayName(QString typed)
     if (reply && generation != m_sessionGeneration)
         co_return finishForEndedSession();
     if (reply) {
+        ++m_profileGeneration;
         setCurrentUser(reply->user);
         SessionStore::saveUser(reply->user);
     } else {
@@ -578,6 +580,7 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
         co_return false;
     }
     m_token = reply->token;
+    ++m_profileGeneration;
     setCurrentUser(reply->user);
     setAttachAwaitingCode(false);
     setPendingAttachEmail(std::nullopt);

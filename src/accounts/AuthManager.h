@@ -192,4 +192,7 @@ private:
     // Raised by every sign-in, restore and sign-out: a background refresh that started in an
     // earlier session drops its reply.
     quint64 m_sessionGeneration = 0;
+    // Counts the profiles the user changed here: a refresh that began before one of them
+    // would bring back the profile as it was.
+    quint64 m_profileGeneration = 0;
 };

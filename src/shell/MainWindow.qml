@@ -47,18 +47,21 @@ Window {
     }
 
     // Outside the language-keyed content: choosing a language rebuilds the window beneath it.
-    SheetWindow {
-        objectName: "languageStartupSheet"
-        transientParent: window
-        sheetWidth: 460
-        sheetHeight: 620
-        dismissible: false
-        visible: window.visible && LocalizationManager.needsSelection
+    Loader {
+        active: window.visible && LocalizationManager.needsSelection
+        sourceComponent: SheetWindow {
+            objectName: "languageStartupSheet"
+            transientParent: window
+            sheetWidth: 460
+            sheetHeight: 620
+            dismissible: false
+            visible: true
 
-        LanguageStartupView {
-            anchors.fill: parent
-            focus: true
-            selected: LocalizationManager.detectSystemLanguage()
+            LanguageStartupView {
+                anchors.fill: parent
+                focus: true
+                selected: LocalizationManager.detectSystemLanguage()
+            }
         }
     }
 

@@ -304,6 +304,28 @@ TEST_F(AuthManagerTest, FailedDeletionKeepsTheSession)
     EXPECT_EQ(SessionStore::loadToken(), QStringLiteral("tok-1"));
 }
 
+// A refresh that began before the user renamed the account must not bring the old name back.
+TEST_F(AuthManagerTest, RefreshReplyFromBeforeARenameIsDropped)
+{
+    signInByEmail();
+    backend.script(QStringLiteral("GET"), accountPath, accountReply(QStringLiteral("u-1")).held());
+    auto refresh = auth->refreshAccount();
+    ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == 1; }));
+
+    auto renamed = userJson();
+    renamed[QStringLiteral("displayName")] = QStringLiteral("Ann Lee");
+    backend.script(QStringLiteral("POST"), profilePath,
+                   FakeReply::json({{QStringLiteral("user"), renamed}}));
+    ASSERT_TRUE(run(auth->updateDisplayName(QStringLiteral("Ann Lee"))));
+    backend.releaseHeld();
+    run(std::move(refresh));
+    Wait::drain();
+
+    ASSERT_TRUE(auth->currentUser());
+    EXPECT_EQ(auth->currentUser()->displayName, QStringLiteral("Ann Lee"));
+    EXPECT_EQ(SessionStore::loadUser()->displayName, QStringLiteral("Ann Lee"));
+}
+
 TEST_F(AuthManagerTest, DisplayNameNeedsTwoUserPerceivedCharacters)
 {
     const struct {
