@@ -2,6 +2,7 @@
 
 #include "AccountText.h"
 #include "DeviceActivity.h"
+#include "core/LocalizedText.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QString providerName(const QString &provider)
         return QStringLiteral("Google");
     if (provider == u"apple")
         return QStringLiteral("Apple");
-    return AccountText::lookUp(QStringLiteral("Email"));
+    return LocalizedText::lookUp(QStringLiteral("Email"));
 }
 
 } // namespace
@@ -44,7 +45,7 @@ QString headerName(const std::optional<AuthUserDTO> &user)
 {
     const QString name =
         AccountText::trimmedBlanks(user ? user->displayName.value_or(QString()) : QString());
-    return name.isEmpty() ? AccountText::lookUp(QStringLiteral("Your account")) : name;
+    return name.isEmpty() ? LocalizedText::lookUp(QStringLiteral("Your account")) : name;
 }
 
 bool showsEmail(const std::optional<AuthUserDTO> &user)
@@ -59,8 +60,8 @@ std::optional<QString> providersText(const std::optional<AuthUserDTO> &user)
     QStringList names;
     for (const QString &provider : user->providers)
         names << providerName(provider);
-    return AccountText::filled(QStringLiteral("Signed in with %@"),
-                               names.join(QStringLiteral(", ")));
+    return LocalizedText::filled(QStringLiteral("Signed in with %@"),
+                                 names.join(QStringLiteral(", ")));
 }
 
 QString deviceIcon(const std::optional<QString> &platform)
@@ -81,8 +82,8 @@ std::optional<QString> lastActiveText(const std::optional<QString> &lastSeen, co
     const std::optional<QDateTime> moment = DeviceActivity::parseInternetDateTime(*lastSeen);
     if (!moment)
         return std::nullopt;
-    return AccountText::filled(QStringLiteral("Active %@"),
-                               DeviceActivity::relativeTime(*moment, now, locale));
+    return LocalizedText::filled(QStringLiteral("Active %@"),
+                                 DeviceActivity::relativeTime(*moment, now, locale));
 }
 
 QString deviceSubtitle(const DeviceDTO &device, const QDateTime &now, const QLocale &locale)
@@ -94,7 +95,7 @@ QString deviceSubtitle(const DeviceDTO &device, const QDateTime &now, const QLoc
         parts << *active;
         return parts.join(QStringLiteral(" \u00B7 "));
     }
-    return parts.isEmpty() ? AccountText::lookUp(QStringLiteral("Signed in")) : parts.first();
+    return parts.isEmpty() ? LocalizedText::lookUp(QStringLiteral("Signed in")) : parts.first();
 }
 
 QString deviceCount(qsizetype count, const QLocale &locale)
@@ -104,14 +105,14 @@ QString deviceCount(qsizetype count, const QLocale &locale)
 
 QString removeButtonName(const DeviceDTO &device)
 {
-    return AccountText::filled(QStringLiteral("Remove %@"), device.displayLabel());
+    return LocalizedText::filled(QStringLiteral("Remove %@"), device.displayLabel());
 }
 
 QString removalMessage(const std::optional<DeviceDTO> &device)
 {
     const QString label =
-        device ? device->displayLabel() : AccountText::lookUp(QStringLiteral("This device"));
-    return AccountText::filled(
+        device ? device->displayLabel() : LocalizedText::lookUp(QStringLiteral("This device"));
+    return LocalizedText::filled(
         QStringLiteral("\"%@\" will be removed from your account's device list. It stays signed "
                        "in until you also sign out on that device."),
         label);

@@ -2,6 +2,7 @@
 
 #include "AccountText.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
 AccountSheetModel::AccountSheetModel(QObject *parent)
     : QObject(parent)
@@ -34,5 +35,5 @@ QString AccountSheetModel::errorText() const
 
 QString AccountSheetModel::cancelTitle() const
 {
-    return AccountText::lookUp(QStringLiteral("Cancel"));
+    return LocalizedText::lookUp(QStringLiteral("Cancel"));
 }

@@ -1,7 +1,5 @@
 #include "AccountText.h"
 
-#include "core/LocalizationManager.h"
-
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -12,21 +10,6 @@ bool isBlank(QChar character)
 }
 
 } // namespace
-
-QString AccountText::lookUp(const QString &key)
-{
-    return LocalizationManager::shared().translate(key);
-}
-
-QString AccountText::filled(const QString &key, const QString &value)
-{
-    QString text = lookUp(key);
-    // Only the placeholder is replaced, never a "%@" that the value itself carries.
-    const qsizetype at = text.indexOf(QStringLiteral("%@"));
-    if (at >= 0)
-        text.replace(at, 2, value);
-    return text;
-}
 
 QString AccountText::trimmedBlanks(const QString &text)
 {

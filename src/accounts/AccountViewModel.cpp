@@ -3,8 +3,9 @@
 #include "AccountRules.h"
 #include "AccountText.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
-using AccountText::lookUp;
+using LocalizedText::lookUp;
 
 AccountViewModel::AccountViewModel(QObject *parent)
     : QObject(parent)

@@ -1,9 +1,10 @@
 #include "AddEmailSheetModel.h"
 
 #include "AccountText.h"
+#include "core/LocalizedText.h"
 #include "platform/Async.h"
 
-using AccountText::lookUp;
+using LocalizedText::lookUp;
 
 void AddEmailSheetModel::watch(AuthManager *auth)
 {
@@ -60,8 +61,8 @@ QString AddEmailSheetModel::codeExplanation() const
 {
     const std::optional<QString> pending =
         m_auth ? m_auth->pendingAttachEmail() : std::optional<QString>();
-    return AccountText::filled(QStringLiteral("Enter the 6-digit code we sent to %@."),
-                               pending.value_or(m_email));
+    return LocalizedText::filled(QStringLiteral("Enter the 6-digit code we sent to %@."),
+                                 pending.value_or(m_email));
 }
 
 QString AddEmailSheetModel::verifyTitle() const

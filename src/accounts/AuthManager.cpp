@@ -5,6 +5,7 @@
 #include "IdentityServiceClient.h"
 #include "SecureRandom.h"
 #include "core/APIClient.h"
+#include "core/Blanks.h"
 #include "core/SessionStore.h"
 #include "platform/Async.h"
 #include "platform/Keychain.h"
@@ -20,21 +21,6 @@
 namespace {
 
 const QString emailRefused = QStringLiteral("Enter a valid email address.");
-
-// Trims the system's white space without line breaks: blanks and tabs.
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    const auto isBlank = [](QChar c) {
-        return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-    };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 // User-perceived characters: one emoji, however many code points, counts as one.
 int graphemeCount(const QString &text)
@@ -118,7 +104,7 @@ QCoro::Task<void> AuthManager::verifyCode(QString typed)
 {
     if (!m_baseURL || !m_pendingEmail)
         co_return;
-    const QString code = trimmedSpacesAndTabs(typed);
+    const QString code = Blanks::trimmed(typed);
     if (code.isEmpty())
         co_return;
     const QPointer self(this);
@@ -555,7 +541,7 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
 {
     if (!m_baseURL || !m_token || !m_pendingAttachEmail)
         co_return false;
-    const QString code = trimmedSpacesAndTabs(typed);
+    const QString code = Blanks::trimmed(typed);
     if (code.isEmpty())
         co_return false;
     const QPointer self(this);

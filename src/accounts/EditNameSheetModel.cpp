@@ -1,9 +1,10 @@
 #include "EditNameSheetModel.h"
 
 #include "AccountText.h"
+#include "core/LocalizedText.h"
 #include "platform/Async.h"
 
-using AccountText::lookUp;
+using LocalizedText::lookUp;
 
 void EditNameSheetModel::setName(const QString &name)
 {

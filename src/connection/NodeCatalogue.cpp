@@ -1,5 +1,7 @@
 #include "NodeCatalogue.h"
 
+#include "core/Blanks.h"
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <limits>
@@ -9,14 +11,9 @@
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
 bool hasNonBlank(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !isBlank(c); });
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !Blanks::isBlank(c); });
 }
 
 // The user-perceived characters of `text`.

@@ -1,5 +1,6 @@
 #include "APIClient.h"
 
+#include "Blanks.h"
 #include "LocalizationManager.h"
 #include "platform/Async.h"
 
@@ -49,21 +50,6 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return (error >= QNetworkReply::ConnectionRefusedError &&
             error <= QNetworkReply::UnknownProxyError) ||
            error == QNetworkReply::ProtocolFailure;
-}
-
-// Spaces (any Unicode space separator, such as a no-break space) and tabs; never line breaks.
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    const auto isBlank = [](QChar c) {
-        return c == u'\t' || c.category() == QChar::Separator_Space;
-    };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    return text.sliced(begin, end - begin);
 }
 
 bool isLoopback(const QString &host)
@@ -168,7 +154,7 @@ APIClient::APIClient(QUrl baseURL, Clock &clock)
 
 std::optional<APIClient> APIClient::fromBaseURLText(const QString &text, Clock &clock)
 {
-    const QUrl url(trimmedSpacesAndTabs(text), QUrl::StrictMode);
+    const QUrl url(Blanks::trimmed(text), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     // Plain http would expose the session token on the way; only this machine is exempt.

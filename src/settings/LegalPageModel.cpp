@@ -3,6 +3,7 @@
 #include "LegalPage.h"
 #include "MailLinks.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
 #include <QDesktopServices>
 #include <QVariantMap>
@@ -43,9 +44,7 @@ QString LegalPageModel::title() const
 
 QString LegalPageModel::updatedLine() const
 {
-    return LocalizationManager::shared()
-        .translate(QStringLiteral("Last updated %@"))
-        .replace(QStringLiteral("%@"), shown().updated);
+    return LocalizedText::filled(QStringLiteral("Last updated %@"), shown().updated);
 }
 
 QVariantList LegalPageModel::sections() const

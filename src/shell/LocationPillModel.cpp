@@ -1,8 +1,8 @@
 #include "LocationPillModel.h"
 
-#include "LocalizedText.h"
 #include "RecordVariant.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
 LocationPillModel::LocationPillModel(QObject *parent)
     : QObject(parent)

@@ -1,8 +1,8 @@
 #include "MainStatus.h"
 
-#include "LocalizedText.h"
 #include "RecordVariant.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
 MainStatus::MainStatus(QObject *parent)
     : QObject(parent)

@@ -1,8 +1,8 @@
 #include "MenuBarStatus.h"
 
-#include "LocalizedText.h"
 #include "RecordVariant.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
 using Status = VPNManager::Status;
 using Colour = Theme::Colour;

@@ -1,23 +1,8 @@
 #include "NodeListRules.h"
 
-#include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
 #include <algorithm>
-
-namespace {
-
-QString translated(const QString &key)
-{
-    return LocalizationManager::shared().translate(key);
-}
-
-// Looked up first, then filled: a value that holds "%@" itself stays as written.
-QString filled(const QString &key, const QString &value)
-{
-    return translated(key).replace(QStringLiteral("%@"), value);
-}
-
-} // namespace
 
 namespace NodeListRules {
 
@@ -32,39 +17,39 @@ Body body(bool hasLoadError, qsizetype groupCount, bool isLoading)
 
 QString headerCaption()
 {
-    return translated(QStringLiteral("AVAILABLE NETWORKS"));
+    return LocalizedText::lookUp(QStringLiteral("AVAILABLE NETWORKS"));
 }
 
 QString countCaption(qsizetype groupCount)
 {
     if (groupCount == 0)
         return {};
-    return filled(QStringLiteral("%@ countries"), QString::number(groupCount));
+    return LocalizedText::filled(QStringLiteral("%@ countries"), QString::number(groupCount));
 }
 
 QString loadErrorText(const QString &error)
 {
-    return translated(error);
+    return LocalizedText::lookUp(error);
 }
 
 QString loadingCaption()
 {
-    return translated(QStringLiteral("Finding networks…"));
+    return LocalizedText::lookUp(QStringLiteral("Finding networks…"));
 }
 
 QString emptyCaption()
 {
-    return translated(QStringLiteral("No networks available"));
+    return LocalizedText::lookUp(QStringLiteral("No networks available"));
 }
 
 QString pagingCaption()
 {
-    return translated(QStringLiteral("Loading more…"));
+    return LocalizedText::lookUp(QStringLiteral("Loading more…"));
 }
 
 QString refreshLabel()
 {
-    return translated(QStringLiteral("Refresh"));
+    return LocalizedText::lookUp(QStringLiteral("Refresh"));
 }
 
 qsizetype visibleGroupCount(qint64 displayLimit, qsizetype groupCount)
@@ -102,9 +87,9 @@ QString badgeText(Badge badge)
 {
     switch (badge) {
     case Badge::connecting:
-        return translated(QStringLiteral("Connecting…"));
+        return LocalizedText::lookUp(QStringLiteral("Connecting…"));
     case Badge::connected:
-        return translated(QStringLiteral("Connected"));
+        return LocalizedText::lookUp(QStringLiteral("Connected"));
     case Badge::none:
         break;
     }
@@ -123,8 +108,8 @@ bool showsNodeRows(bool isExpanded, qsizetype nodeCount)
 
 QString toggleLabel(const QString &groupName, bool isExpanded)
 {
-    return filled(isExpanded ? QStringLiteral("Collapse %@") : QStringLiteral("Expand %@"),
-                  groupName);
+    return LocalizedText::filled(
+        isExpanded ? QStringLiteral("Collapse %@") : QStringLiteral("Expand %@"), groupName);
 }
 
 bool showsDivider(qsizetype position, qsizetype visibleCount)

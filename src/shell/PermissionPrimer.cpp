@@ -1,7 +1,7 @@
 #include "PermissionPrimer.h"
 
-#include "LocalizedText.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 #include "platform/Async.h"
 
 PermissionPrimer::PermissionPrimer(QObject *parent)

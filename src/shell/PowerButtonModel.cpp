@@ -1,8 +1,8 @@
 #include "PowerButtonModel.h"
 
-#include "LocalizedText.h"
 #include "SymbolOutline.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 
 using Status = VPNManager::Status;
 

@@ -1,13 +1,13 @@
 #include "LocalizedText.h"
 
-#include "core/LocalizationManager.h"
+#include "LocalizationManager.h"
 
-QString LocalizedText::lookUp(const char *key)
+QString LocalizedText::lookUp(const QString &key)
 {
-    return LocalizationManager::shared().translate(QString::fromUtf8(key));
+    return LocalizationManager::shared().translate(key);
 }
 
-QString LocalizedText::filled(const char *key, const QString &value)
+QString LocalizedText::filled(const QString &key, const QString &value)
 {
     QString text = lookUp(key);
     // Only the placeholder is replaced, never a "%@" that the value itself carries.
