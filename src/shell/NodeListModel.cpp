@@ -1,6 +1,7 @@
 #include "NodeListModel.h"
 
 #include "core/LocalizationManager.h"
+#include "platform/Published.h"
 
 #include <algorithm>
 #include <array>
@@ -69,17 +70,11 @@ NodeListModel::NodeListModel(QObject *parent)
 
 void NodeListModel::setAppModel(AppModel *model)
 {
-    if (m_appModel == model)
+    if (!follow(m_appModel, model, this,
+                {&AppModel::nodeGroupsChanged, &AppModel::displayLimitChanged,
+                 &AppModel::displayStatusChanged, &AppModel::activeNodeChanged},
+                &NodeListModel::update))
         return;
-    if (m_appModel)
-        QObject::disconnect(m_appModel, nullptr, this, nullptr);
-    m_appModel = model;
-    if (model) {
-        for (auto signal : {&AppModel::nodeGroupsChanged, &AppModel::displayLimitChanged,
-                            &AppModel::displayStatusChanged, &AppModel::activeNodeChanged})
-            connect(model, signal, this, &NodeListModel::update);
-        connect(model, &QObject::destroyed, this, &NodeListModel::update);
-    }
     update();
     emit appModelChanged();
 }

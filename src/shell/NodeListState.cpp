@@ -2,6 +2,7 @@
 
 #include "core/LocalizationManager.h"
 #include "platform/Async.h"
+#include "platform/Published.h"
 
 NodeListState::NodeListState(QObject *parent)
     : QObject(parent)
@@ -12,17 +13,11 @@ NodeListState::NodeListState(QObject *parent)
 
 void NodeListState::setAppModel(AppModel *model)
 {
-    if (m_appModel == model)
+    if (!follow(m_appModel, model, this,
+                {&AppModel::nodeGroupsChanged, &AppModel::displayLimitChanged,
+                 &AppModel::loadErrorChanged, &AppModel::isLoadingNodesChanged},
+                &NodeListState::changed))
         return;
-    if (m_appModel)
-        QObject::disconnect(m_appModel, nullptr, this, nullptr);
-    m_appModel = model;
-    if (model) {
-        for (auto signal : {&AppModel::nodeGroupsChanged, &AppModel::displayLimitChanged,
-                            &AppModel::loadErrorChanged, &AppModel::isLoadingNodesChanged})
-            connect(model, signal, this, &NodeListState::changed);
-        connect(model, &QObject::destroyed, this, &NodeListState::changed);
-    }
     emit appModelChanged();
     emit changed();
 }

@@ -1,6 +1,7 @@
 #include "QuickConnectModel.h"
 
 #include "MenuBarRules.h"
+#include "platform/Published.h"
 
 QuickConnectModel::QuickConnectModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -9,17 +10,11 @@ QuickConnectModel::QuickConnectModel(QObject *parent)
 
 void QuickConnectModel::setAppModel(AppModel *model)
 {
-    if (m_appModel == model)
+    if (!follow(m_appModel, model, this,
+                {&AppModel::filteredNodesChanged, &AppModel::displayStatusChanged,
+                 &AppModel::activeNodeChanged},
+                &QuickConnectModel::update))
         return;
-    if (m_appModel)
-        QObject::disconnect(m_appModel, nullptr, this, nullptr);
-    m_appModel = model;
-    if (model) {
-        for (auto signal : {&AppModel::filteredNodesChanged, &AppModel::displayStatusChanged,
-                            &AppModel::activeNodeChanged})
-            connect(model, signal, this, &QuickConnectModel::update);
-        connect(model, &QObject::destroyed, this, &QuickConnectModel::update);
-    }
     update();
     emit appModelChanged();
 }
