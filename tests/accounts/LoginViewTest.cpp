@@ -58,9 +58,7 @@ protected:
     }
     void type(const QString &field, const QString &text)
     {
-        item(field)->forceActiveFocus();
-        for (const QChar character : text)
-            QTest::keyClick(view.window(), character.toLatin1());
+        ASSERT_TRUE(view.type(item(field), text));
     }
     QString appearance() const { return GetParam() ? u"dark"_qs : u"light"_qs; }
     // Saved only where HALVEX_SHOT_DIR names a folder.

@@ -98,19 +98,12 @@ public:
         return other.find(objectName);
     }
 
-    // Clicks an item of the window named `windowName` once it shows and stands still.
+    // Clicks an item of the window named `windowName` once it shows.
     bool clickInWindow(const QString &windowName, const QString &objectName)
     {
         return Wait::until([&] {
-            QQuickWindow *window = windowNamed(windowName);
-            if (!window)
-                return false;
-            ViewHarness other(app->engine());
-            other.attach(window);
-            QQuickItem *item = other.find(objectName);
-            if (!item || !item->isVisible() || item->opacity() < 0.99)
-                return false;
-            return other.click(item);
+            QQuickItem *item = itemInWindow(windowName, objectName);
+            return item && item->isVisible() && item->opacity() > 0.99 && view->click(item);
         });
     }
 

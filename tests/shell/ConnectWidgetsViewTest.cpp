@@ -1,11 +1,11 @@
 #include "ShellTestSupport.h"
-#include "support/ShotDirectory.h"
 #include "connection/VPNManager.h"
 #include "core/Theme.h"
 #include "shell/ConnectingSteps.h"
 #include "shell/RippleSchedule.h"
 #include "shell/ShellModules.h"
 #include "support/ManualClock.h"
+#include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
 #include <QAccessible>
@@ -39,19 +39,6 @@ const char *statusName(Status status)
         return "invalid";
     }
     return "unknown";
-}
-
-// Presses and releases the left mouse button at a point of the view's window. Events are sent
-// directly: QTest's helpers take the application for a QApplication, which it is not here.
-void clickAt(const ViewHarness &view, QPointF scenePoint)
-{
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, scenePoint, scenePoint, view.window()->mapToGlobal(scenePoint),
-                          Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(view.window(), &event);
-    }
 }
 
 QPointF centreOf(const QQuickItem *item)
@@ -200,10 +187,10 @@ TEST_P(ConnectWidgetView, PowerButtonTakesClicksAndKeysInsideItsCircleOnly)
     pressKey(view, Qt::Key_Return);
     EXPECT_EQ(triggered.count(), 2);
 
-    clickAt(view, centreOf(button));
+    view.clickAt(centreOf(button));
     EXPECT_EQ(triggered.count(), 3);
     // The corner of the square lies outside the circle.
-    clickAt(view, button->mapToScene(QPointF(6, 6)));
+    view.clickAt(button->mapToScene(QPointF(6, 6)));
     EXPECT_EQ(triggered.count(), 3);
 
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
@@ -365,7 +352,7 @@ TEST_P(ConnectWidgetView, LocationPillShowsANodeOrInvitesAChoice)
         shoot(view, QString::fromLatin1(c.name));
 
         QSignalSpy tapped(pill, SIGNAL(tap()));
-        clickAt(view, centreOf(pill));
+        view.clickAt(centreOf(pill));
         EXPECT_EQ(tapped.count(), 1);
     }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();

@@ -153,10 +153,15 @@ bool ViewHarness::click(QQuickItem *item) const
 {
     if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
         return false;
-    QQuickWindow *target = item->window();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;
+}
+
+void ViewHarness::clickAt(QPointF scenePoint) const
+{
+    if (m_window)
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
 }
 
 bool ViewHarness::type(QQuickItem *field, const QString &text) const

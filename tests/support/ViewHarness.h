@@ -54,6 +54,8 @@ public:
     // enabled.
     bool click(QQuickItem *item) const;
     bool click(const QString &objectName) const { return click(find(objectName)); }
+    // Clicks a point of the window's scene.
+    void clickAt(QPointF scenePoint) const;
     // Focuses a text field and types `text` into it key by key, as a person would.
     bool type(QQuickItem *field, const QString &text) const;
     // Lets the window render a frame and saves it as PNG.
