@@ -1,86 +1,217 @@
-// The application's start, memory, idle cost and load stalls, each measured in a process of its
-// own (bench/probe) beside an empty Qt Quick window built from the same Qt.
+// The application as a user's machine runs it, against an empty Qt Quick window made by a QML
+// engine from the same Qt: start, CPU while shown, connected, covered, minimised and closed,
+// memory over an hour of connections, and the installed binary. Each program runs in a process
+// of its own (bench/probe, bench/empty), alternating, in each scene graph; every figure comes
+// with its ratio against the empty window of the same run.
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QThread>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Runs the probe with `arguments`; its "name value" lines, and "ms" = time to its first frame.
-QHash<QString, double> probe(const QStringList &arguments)
+// How a child process draws: the scene graph forced, or left to the program.
+struct SceneGraph {
+    const char *variable;
+    const char *value;
+};
+const SceneGraph software{"QT_QUICK_BACKEND", "software"};
+// Qt Quick's default scene graph on OpenGL (Mesa's llvmpipe on a machine without a GPU).
+const SceneGraph openGL{"QSG_RHI_BACKEND", "opengl"};
+// What each program picks by itself: Qt's default for the empty window.
+const SceneGraph chosen{nullptr, nullptr};
+
+using Values = QHash<QString, double>;
+
+// Runs `program` with `arguments`; its "name value" lines, and "<name>_ms" = milliseconds from
+// the start of the process to each line.
+Values run(const QString &program, const QStringList &arguments, const SceneGraph &graph)
 {
     QProcess process;
-    process.setProgram(QStringLiteral(HALVEX_PROBE));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
+    if (graph.variable)
+        environment.insert(QString::fromLatin1(graph.variable), QString::fromLatin1(graph.value));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProgram(program);
     process.setArguments(arguments);
-    QHash<QString, double> values;
+    Values values;
     QElapsedTimer clock;
     clock.start();
     process.start();
-    while (process.waitForReadyRead(30'000) || process.canReadLine()) {
+    while (process.state() != QProcess::NotRunning || process.canReadLine()) {
+        if (!process.canReadLine() && !process.waitForReadyRead(7'200'000))
+            break;
         while (process.canReadLine()) {
             const QList<QByteArray> line = process.readLine().trimmed().split(' ');
             if (line.size() != 2)
                 continue;
             const QString name = QString::fromLatin1(line.first());
             values.insert(name, line.last().toDouble());
-            if (name == QLatin1String("frame"))
-                values.insert(QStringLiteral("ms"), double(clock.elapsed()));
+            values.insert(name + QStringLiteral("_ms"), double(clock.elapsed()));
         }
     }
-    process.waitForFinished(60'000);
+    process.waitForFinished();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        values.insert(QStringLiteral("failed"), 1);
     return values;
 }
 
-void startToFirstFrame(benchmark::State &state, const QStringList &arguments)
-{
-    double rss = 0;
-    for (auto _ : state) {
-        const QHash<QString, double> values = probe(arguments);
-        state.SetIterationTime(values.value(QStringLiteral("ms")) / 1e3);
-        rss = values.value(QStringLiteral("rss_kib"));
+// The stand-in backend in a process of its own, as scripts/run starts it, on a free port. Its
+// request log goes nowhere, so it never waits for a reader.
+class Backend {
+public:
+    Backend()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        m_process.setProgram(QStringLiteral(HALVEX_DEVBACKEND));
+        m_process.setArguments({QStringLiteral("--port"), QString::number(port)});
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start();
+        m_url = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10'000) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            if (socket.waitForConnected(100))
+                return;
+            QThread::msleep(10);
+        }
     }
-    state.counters["rss_MiB"] = rss / 1024;
+    ~Backend()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    Backend(const Backend &) = delete;
+    Backend &operator=(const Backend &) = delete;
+
+    const QString &url() const { return m_url; }
+
+private:
+    QProcess m_process;
+    QString m_url;
+};
+
+Values runApp(const QStringList &arguments, const SceneGraph &graph)
+{
+    const Backend backend;
+    QStringList all = arguments;
+    all.insert(1, backend.url());
+    return run(QStringLiteral(HALVEX_PROBE), all, graph);
 }
 
-void EmptyQuickWindowStart(benchmark::State &state)
+Values runEmpty(const QStringList &arguments, const SceneGraph &graph)
 {
-    startToFirstFrame(state, {QStringLiteral("empty")});
+    return run(QStringLiteral(HALVEX_EMPTY), arguments, graph);
 }
-BENCHMARK(EmptyQuickWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void MainWindowWith300NodesStart(benchmark::State &state)
+double median(QList<double> values)
 {
-    startToFirstFrame(state, {QStringLiteral("app"), QStringLiteral("0")});
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
 }
-BENCHMARK(MainWindowWith300NodesStart)
+
+double ratio(double value, double baseline)
+{
+    return baseline > 0 ? value / baseline : 0;
+}
+
+// Start to the first frame and to the first frame with the node list, against the empty
+// window's first frame: seven runs of each, alternating, medians.
+void StartUp(benchmark::State &state, SceneGraph graph)
+{
+    constexpr int runs = 7;
+    QList<double> empty, frame, listed, emptyRss, appRss;
+    for (auto _ : state) {
+        for (int i = 0; i < runs; ++i) {
+            const Values baseline = runEmpty({}, graph);
+            const Values app = runApp({QStringLiteral("start")}, graph);
+            if (baseline.contains(QStringLiteral("failed")) ||
+                app.contains(QStringLiteral("failed"))) {
+                state.SkipWithError("a probe failed");
+                return;
+            }
+            empty.append(baseline.value(QStringLiteral("frame_ms")));
+            frame.append(app.value(QStringLiteral("frame_ms")));
+            listed.append(app.value(QStringLiteral("listed_ms")));
+            emptyRss.append(baseline.value(QStringLiteral("rss_kib")));
+            appRss.append(app.value(QStringLiteral("rss_kib")));
+        }
+        state.SetIterationTime(median(frame) / 1e3);
+    }
+    const double emptyMs = median(empty);
+    state.counters["empty_ms"] = emptyMs;
+    state.counters["frame_ms"] = median(frame);
+    state.counters["frame_x"] = ratio(median(frame), emptyMs);
+    state.counters["listed_ms"] = median(listed);
+    state.counters["listed_x"] = ratio(median(listed), emptyMs);
+    state.counters["empty_rss_MiB"] = median(emptyRss) / 1024;
+    state.counters["rss_MiB"] = median(appRss) / 1024;
+}
+BENCHMARK_CAPTURE(StartUp, software, software)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StartUp, opengl, openGL)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(StartUp, chosen, chosen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-// CPU time per second of wall time while the window is shown and idle, while connected and
-// while the window is closed.
-void IdleCost(benchmark::State &state)
+// CPU milliseconds per second of wall time, frames per second and CPU milliseconds per frame:
+// shown and idle, connected and shown (over a minute), connected under another window,
+// minimised and closed; the empty window's CPU while shown beside them.
+void CpuCost(benchmark::State &state, SceneGraph graph)
 {
-    QHash<QString, double> values;
-    for (auto _ : state)
-        values = probe({QStringLiteral("app"), QStringLiteral("5")});
-    for (const char *name :
-         {"cpu_ms_per_s_idle", "cpu_ms_per_s_connected", "cpu_ms_per_s_closed"}) {
-        state.counters[name] = values.value(QString::fromLatin1(name));
-        const QByteArray frames = QByteArray(name) + "_frames";
-        state.counters[frames.constData()] = values.value(QString::fromLatin1(frames));
+    Values app, empty;
+    for (auto _ : state) {
+        empty = runEmpty({QStringLiteral("10")}, graph);
+        app = runApp({QStringLiteral("cpu"), QStringLiteral("10"), QStringLiteral("60")}, graph);
+    }
+    if (app.contains(QStringLiteral("failed")) || empty.contains(QStringLiteral("failed"))) {
+        state.SkipWithError("a probe failed");
+        return;
+    }
+    state.counters["empty_idle"] = empty.value(QStringLiteral("cpu_ms_per_s_idle"));
+    for (const char *phase : {"idle", "connected", "covered", "minimised", "closed"}) {
+        const QString name = QStringLiteral("cpu_ms_per_s_") + QLatin1String(phase);
+        const double cpu = app.value(name);
+        const double fps = app.value(name + QStringLiteral("_frames"));
+        state.counters[phase] = cpu;
+        state.counters[std::string(phase) + "_fps"] = fps;
+        state.counters[std::string(phase) + "_ms_per_frame"] = fps > 0 ? cpu / fps : 0;
     }
 }
-BENCHMARK(IdleCost)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(CpuCost, software, software)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(CpuCost, opengl, openGL)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A change of interface language rebuilds the main window with its 300 nodes: against the
 // window's first build.
 void LanguageRebuild(benchmark::State &state)
 {
-    QHash<QString, double> values;
+    Values values;
     for (auto _ : state)
-        values = probe({QStringLiteral("language")});
+        values = runApp({QStringLiteral("language")}, software);
     state.counters["first_build_ms"] = values.value(QStringLiteral("first_build_ms"));
     state.counters["language_rebuild_ms"] = values.value(QStringLiteral("language_rebuild_ms"));
 }
@@ -92,8 +223,8 @@ void LongestStallWhileTenThousandNodesLoad(benchmark::State &state)
     double longest = 0;
     double atStart = 0;
     for (auto _ : state) {
-        const QHash<QString, double> values =
-            probe({QStringLiteral("stall"), QStringLiteral("10000")});
+        const Values values = run(QStringLiteral(HALVEX_PROBE),
+                                  {QStringLiteral("stall"), QStringLiteral("10000")}, software);
         longest = std::max(longest, values.value(QStringLiteral("longest_stall_ms")));
         atStart = std::max(atStart, values.value(QStringLiteral("longest_stall_at_start_ms")));
     }
@@ -101,5 +232,72 @@ void LongestStallWhileTenThousandNodesLoad(benchmark::State &state)
     state.counters["longest_stall_at_start_ms"] = atStart;
 }
 BENCHMARK(LongestStallWhileTenThousandNodesLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The installed program's size, once `cmake --install` has run.
+void InstalledBinary(benchmark::State &state)
+{
+    const QFileInfo binary(QStringLiteral(HALVEX_INSTALLED));
+    for (auto _ : state) {
+        if (!binary.exists()) {
+            state.SkipWithError("not installed: run cmake --install build/default");
+            return;
+        }
+    }
+    state.counters["MiB"] = double(binary.size()) / (1024 * 1024);
+}
+BENCHMARK(InstalledBinary)->Iterations(1);
+
+// An hour (HALVEX_BENCH_CYCLE_MINUTES) of connect, switch and disconnect cycles with the
+// window shown: resident memory after the first ten minutes and at the end, and the task
+// frames and replies still alive at the end. Run alone: scripts/bench leaves it out unless
+// asked for by name.
+void ConnectCycles(benchmark::State &state)
+{
+    const int minutes = qEnvironmentVariableIntValue("HALVEX_BENCH_CYCLE_MINUTES") > 0
+                            ? qEnvironmentVariableIntValue("HALVEX_BENCH_CYCLE_MINUTES")
+                            : 60;
+    Values atTen, last;
+    for (auto _ : state) {
+        const Backend backend;
+        QProcess process;
+        process.setProgram(QStringLiteral(HALVEX_PROBE));
+        process.setArguments({QStringLiteral("cycles"), backend.url(), QString::number(minutes)});
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        Values current;
+        QTextStream log(stderr);
+        while (process.waitForReadyRead(600'000) || process.canReadLine()) {
+            while (process.canReadLine()) {
+                const QByteArray text = process.readLine().trimmed();
+                const QList<QByteArray> line = text.split(' ');
+                if (line.size() != 2)
+                    continue;
+                current.insert(QString::fromLatin1(line.first()), line.last().toDouble());
+                if (line.first() == "live_replies") {
+                    log << "minute " << current.value(QStringLiteral("minute")) << ": cycles "
+                        << current.value(QStringLiteral("cycles")) << ", rss "
+                        << current.value(QStringLiteral("rss_kib")) << " KiB, live tasks "
+                        << current.value(QStringLiteral("live_tasks")) << ", live replies "
+                        << current.value(QStringLiteral("live_replies")) << Qt::endl;
+                    if (atTen.isEmpty() && current.value(QStringLiteral("minute")) >= 10)
+                        atTen = current;
+                    last = current;
+                }
+            }
+        }
+        process.waitForFinished();
+    }
+    if (atTen.isEmpty())
+        atTen = last;
+    state.counters["minutes"] = last.value(QStringLiteral("minute"));
+    state.counters["cycles"] = last.value(QStringLiteral("cycles"));
+    state.counters["rss_MiB_at_10_min"] = atTen.value(QStringLiteral("rss_kib")) / 1024;
+    state.counters["rss_MiB_at_end"] = last.value(QStringLiteral("rss_kib")) / 1024;
+    state.counters["growth_MiB"] =
+        (last.value(QStringLiteral("rss_kib")) - atTen.value(QStringLiteral("rss_kib"))) / 1024;
+    state.counters["live_tasks"] = last.value(QStringLiteral("live_tasks"));
+    state.counters["live_replies"] = last.value(QStringLiteral("live_replies"));
+}
+BENCHMARK(ConnectCycles)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

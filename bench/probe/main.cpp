@@ -1,8 +1,17 @@
-// A process the shell benchmarks start and watch: it builds either an empty Qt Quick window or
-// the whole application against an in-process backend, and reports on standard output what it
-// measured, one "name value" line each.
-#include "DevBackend.h"
+// A process the shell benchmarks start and watch: the whole application, started as the
+// program's entry starts it, against a backend the bench names. It reports on standard output
+// what it measured, one "name value" line each.
+//
+//   halvex_bench_probe start URL              first frame ("frame"), node list drawn ("listed")
+//   halvex_bench_probe cpu URL S C            CPU per second shown and idle, connected (over C
+//                                             seconds), covered, minimised and closed (over S)
+//   halvex_bench_probe language URL           the window's first build and a language rebuild
+//   halvex_bench_probe stall N                the longest event-loop stall while N nodes load
+//   halvex_bench_probe cycles URL M           M minutes of connect, switch and disconnect
+#include "ProbeSupport.h"
+#include "accounts/IdentityServiceClient.h"
 #include "connection/SystemExtensionManager.h"
+#include "core/APIClient.h"
 #include "core/LocalizationManager.h"
 #include "platform/BundleInfo.h"
 #include "platform/FileVPNPreferences.h"
@@ -17,62 +26,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
+
+using probe::report;
+using probe::spin;
+using probe::waitFor;
 
 namespace {
-
-void report(const char *name, double value)
-{
-    QTextStream(stdout) << name << ' ' << value << Qt::endl;
-}
-
-double residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble();
-    }
-    return 0;
-}
-
-double cpuMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 +
-           usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
-}
-
-void spin(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Waits until `condition` holds, running the event loop; false after ten seconds.
-bool waitFor(const std::function<bool()> &condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 10'000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // An item of the visual tree by its object name.
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -109,38 +77,23 @@ QByteArray nodeList(int count)
         .toJson(QJsonDocument::Compact);
 }
 
-int emptyWindow(QGuiApplication &application)
-{
-    QQuickWindow window;
-    QQuickItem item(window.contentItem());
-    window.resize(1040, 660);
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &application,
-        [] {
-            report("frame", 0);
-            report("rss_kib", residentKiB());
-            QCoreApplication::exit(0);
-        },
-        Qt::SingleShotConnection);
-    window.show();
-    return QGuiApplication::exec();
-}
-
-// The application entered as a guest, on a fresh profile against `backendUrl`.
+// The application entered as a returning guest on a fresh profile against `backendUrl`, built
+// in the order the program's entry builds it.
 struct Application {
     explicit Application(const QUrl &backendUrl)
         : bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
     {
-        // A returning guest: language chosen, primer offered before, entered without an account.
-        UserDefaults::setStandard(&defaults);
         defaults.setBool(QStringLiteral("hasEnteredApp"), true);
         defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
         defaults.setBool(QStringLiteral("didChooseLanguage"), true);
+        UserDefaults::setStandard(&defaults);
         BundleInfo::setMain(&bundle);
         registerFonts();
+        IdentityServiceClient::configureFromResources();
         app.emplace(NodixMacApp::Services{std::make_unique<FileVPNPreferences>(
                                               prompt, folder.filePath(QStringLiteral("vpn.json"))),
                                           prompt, extensions});
+        // The stand-in asks before its first save: the user allows it.
         QObject::connect(&prompt, &InteractivePermissionPrompt::isAskingChanged, &prompt, [this] {
             if (prompt.isAsking())
                 prompt.answer(true);
@@ -156,6 +109,9 @@ struct Application {
             .value<QQuickWindow *>();
     }
 
+    AppModel &model() { return app->model(); }
+    bool isListed() { return !model().nodeGroups().isEmpty(); }
+
     QTemporaryDir folder;
     UserDefaults defaults{folder.filePath(QStringLiteral("defaults.ini"))};
     BundleInfo bundle;
@@ -165,57 +121,94 @@ struct Application {
     std::optional<NodixMacApp> app;
 };
 
-// Time to a frame that shows the listed nodes, then CPU over `seconds` in each idle state.
-int applicationWindow(int seconds)
+bool waitForStatus(AppModel &model, VPNManager::Status status)
 {
-    DevBackend backend([](const QString &) {});
-    backend.listen(0);
-    Application application(backend.baseUrl());
-    bool listed = false;
+    return waitFor([&] {
+        return model.displayStatus() == status && !model.isInitiating() && !model.isSwitching() &&
+               !model.isTransitioning();
+    });
+}
+
+// Started, then "frame" at the window's first frame and "listed" at the first frame that
+// shows the node list.
+int startUp(const QUrl &backendUrl)
+{
+    Application application(backendUrl);
     if (!application.app->start())
         return 1;
     QQuickWindow *window = application.window();
+    bool framed = false;
+    bool listed = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (!listed && !application.app->model().nodeGroups().isEmpty()) {
-            listed = true;
+        if (!framed) {
+            framed = true;
             report("frame", 0);
-            report("rss_kib", residentKiB());
+        }
+        if (!listed && application.isListed()) {
+            listed = true;
+            report("listed", 0);
+            report("rss_kib", probe::residentKiB());
         }
     });
-    if (!waitFor([&] { return listed; }))
+    return waitFor([&] { return listed; }) ? 0 : 1;
+}
+
+// A window of the size of the screen over every other one.
+std::unique_ptr<QWidget> coverScreen(QScreen *screen)
+{
+    auto cover = std::make_unique<QWidget>();
+    cover->setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint |
+                          Qt::WindowStaysOnTopHint);
+    cover->setGeometry(screen->geometry());
+    cover->setAutoFillBackground(true);
+    cover->show();
+    return cover;
+}
+
+// CPU per second of wall time and frames per second: shown and idle, connected and shown,
+// connected under another window, minimised, closed.
+int cpuCost(const QUrl &backendUrl, int seconds, int connectedSeconds)
+{
+    Application application(backendUrl);
+    if (!application.app->start())
         return 1;
-    if (seconds <= 0)
-        return 0;
+    QQuickWindow *window = application.window();
     int frames = 0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
-    const auto cpuOver = [seconds, &frames](const char *name) {
-        const double before = cpuMilliseconds();
-        frames = 0;
-        spin(seconds * 1000);
-        report(name, (cpuMilliseconds() - before) / seconds);
-        report((QByteArray(name) + "_frames").constData(), double(frames) / seconds);
-    };
-    spin(1000);
-    cpuOver("cpu_ms_per_s_idle");
-    AppModel &model = application.app->model();
-    model.toggleConnection();
-    if (!waitFor([&] { return model.displayStatus() == VPNManager::Status::connected; }))
+    if (!waitFor([&] { return frames > 0 && application.isListed(); }))
         return 1;
     spin(1000);
-    cpuOver("cpu_ms_per_s_connected");
+    probe::reportCpu("cpu_ms_per_s_idle", seconds, frames);
+
+    AppModel &model = application.model();
+    model.toggleConnection();
+    if (!waitForStatus(model, VPNManager::Status::connected))
+        return 1;
+    spin(1000);
+    probe::reportCpu("cpu_ms_per_s_connected", connectedSeconds, frames);
+
+    {
+        const std::unique_ptr<QWidget> cover = coverScreen(window->screen());
+        spin(1000);
+        probe::reportCpu("cpu_ms_per_s_covered", seconds, frames);
+    }
+    spin(1000);
+    window->showMinimized();
+    spin(1000);
+    probe::reportCpu("cpu_ms_per_s_minimised", seconds, frames);
+    window->showNormal();
+    spin(1000);
     window->close();
     spin(1000);
-    cpuOver("cpu_ms_per_s_closed");
+    probe::reportCpu("cpu_ms_per_s_closed", seconds, frames);
     return 0;
 }
 
 // The window's first build with the nodes listed, then a change of language until the rebuilt
 // window shows them again: both in milliseconds.
-int languageRebuild()
+int languageRebuild(const QUrl &backendUrl)
 {
-    DevBackend backend([](const QString &) {});
-    backend.listen(0);
-    Application application(backend.baseUrl());
+    Application application(backendUrl);
     QElapsedTimer clock;
     clock.start();
     if (!application.app->start())
@@ -223,7 +216,7 @@ int languageRebuild()
     QQuickWindow *window = application.window();
     qint64 shownAt = -1;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (shownAt < 0 && !application.app->model().nodeGroups().isEmpty() &&
+        if (shownAt < 0 && application.isListed() &&
             findItem(window->contentItem(), QStringLiteral("listCard")))
             shownAt = clock.elapsed();
     });
@@ -272,17 +265,17 @@ int loadStall(int count)
         return 1;
     QQuickWindow *window = application.window();
     QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                     [&] { shown = shown || !application.app->model().nodeGroups().isEmpty(); });
+                     [&] { shown = shown || application.isListed(); });
     // At start the load overlaps the window's first build; a forced reload of the shown list
     // is the load alone.
-    waitFor([&] { return application.app->model().isLoadingNodes(); });
+    waitFor([&] { return application.model().isLoadingNodes(); });
     longest = 0;
     sinceTick.restart();
     if (!waitFor([&] { return shown; }))
         return 1;
     report("longest_stall_at_start_ms", double(longest));
     spin(500);
-    AppModel &model = application.app->model();
+    AppModel &model = application.model();
     const auto loading = QObject::connect(&model, &AppModel::isLoadingNodesChanged, &model, [&] {
         if (model.isLoadingNodes()) {
             longest = 0;
@@ -302,29 +295,77 @@ int loadStall(int count)
     return 0;
 }
 
+// Replies of the shared session not yet deleted.
+qsizetype liveReplies()
+{
+    return APIClient::session().findChildren<QNetworkReply *>().size();
+}
+
+// Connect, switch to another node and disconnect, over and over for `minutes`, with the window
+// shown; once a minute the resident memory and what the cycles left behind.
+int connectCycles(const QUrl &backendUrl, int minutes)
+{
+    Application application(backendUrl);
+    if (!application.app->start())
+        return 1;
+    AppModel &model = application.model();
+    if (!waitFor([&] { return application.isListed(); }))
+        return 1;
+    const QList<Node> nodes = model.filteredNodes();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 cycles = 0;
+    int reported = -1;
+    while (clock.elapsed() < qint64(minutes) * 60'000) {
+        model.selectNode(nodes.at(int(cycles % nodes.size())));
+        if (!waitForStatus(model, VPNManager::Status::connected))
+            return 1;
+        model.selectNode(nodes.at(int((cycles + 1) % nodes.size())));
+        if (!waitForStatus(model, VPNManager::Status::connected))
+            return 1;
+        model.toggleConnection();
+        if (!waitForStatus(model, VPNManager::Status::disconnected))
+            return 1;
+        ++cycles;
+        const int minute = int(clock.elapsed() / 60'000);
+        if (minute != reported) {
+            reported = minute;
+            // What is left once the last cycle's work has run out.
+            spin(200);
+            report("minute", minute);
+            report("cycles", double(cycles));
+            report("rss_kib", probe::residentKiB());
+            report("live_tasks", double(TaskHandle::liveFrames()));
+            report("live_replies", double(liveReplies()));
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    const QStringList arguments = [&] {
-        QStringList list;
-        for (int i = 1; i < argc; ++i)
-            list.append(QString::fromLocal8Bit(argv[i]));
-        return list;
-    }();
-    const QString mode = arguments.value(0);
-    if (mode == QLatin1String("empty")) {
-        QGuiApplication application(argc, argv);
-        return emptyWindow(application);
-    }
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvex VPN"));
     QApplication::setQuitOnLastWindowClosed(false);
-    if (mode == QLatin1String("app"))
-        return applicationWindow(arguments.value(1).toInt());
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString mode = arguments.value(0);
+    const QUrl backendUrl(arguments.value(1));
+    const auto number = [&](int index, int fallback) {
+        bool ok = false;
+        const int value = arguments.value(index).toInt(&ok);
+        return ok ? value : fallback;
+    };
+    if (mode == QLatin1String("start"))
+        return startUp(backendUrl);
+    if (mode == QLatin1String("cpu"))
+        return cpuCost(backendUrl, number(2, 10), number(3, 60));
     if (mode == QLatin1String("language"))
-        return languageRebuild();
+        return languageRebuild(backendUrl);
     if (mode == QLatin1String("stall"))
-        return loadStall(arguments.value(1, QStringLiteral("10000")).toInt());
+        return loadStall(number(1, 10'000));
+    if (mode == QLatin1String("cycles"))
+        return connectCycles(backendUrl, number(2, 60));
     return 2;
 }

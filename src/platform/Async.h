@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <atomic>
 #include <coroutine>
 #include <memory>
 
@@ -130,6 +131,18 @@ private:
 } // namespace Async
 
 namespace detail {
+// Counts the frames of started tasks whose body has not ended: a task left waiting for good
+// keeps its frame.
+class LiveFrame {
+public:
+    LiveFrame() { ++count; }
+    ~LiveFrame() { --count; }
+    LiveFrame(const LiveFrame &) = delete;
+    LiveFrame &operator=(const LiveFrame &) = delete;
+
+    static inline std::atomic<int> count = 0;
+};
+
 class TaskState : public QObject {
     Q_OBJECT
 public:
@@ -171,10 +184,14 @@ public:
     // Completes when the task's body has ended.
     QCoro::Task<void> waitFinished() const;
 
+    // Started tasks of the process that have not ended yet.
+    static int liveFrames() { return detail::LiveFrame::count; }
+
 private:
     template<typename Body>
     static QCoro::Task<void> run(Body body, std::shared_ptr<detail::TaskState> state)
     {
+        const detail::LiveFrame frame;
         co_await Async::yield();
         try {
             co_await body(state->source.token());
