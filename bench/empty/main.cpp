@@ -7,6 +7,30 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
+namespace {
+
+QCoro::Task<int> measure(QQuickWindow *window, int seconds)
+{
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] {
+            if (frames++ == 0) {
+                probe::report("frame", 0);
+                probe::report("rss_kib", probe::residentKiB());
+            }
+        });
+    if (!co_await probe::until([&frames] { return frames > 0; }))
+        co_return 1;
+    if (seconds > 0) {
+        co_await probe::pause(1000);
+        co_await probe::reportCpu("cpu_ms_per_s_idle", seconds, frames);
+    }
+    QObject::disconnect(counting);
+    co_return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
@@ -15,19 +39,6 @@ int main(int argc, char **argv)
     engine.loadData("import QtQuick\nWindow { width: 1040; height: 660; visible: true }");
     if (engine.rootObjects().isEmpty())
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] {
-        if (frames++ == 0) {
-            probe::report("frame", 0);
-            probe::report("rss_kib", probe::residentKiB());
-        }
-    });
-    if (!probe::waitFor([&frames] { return frames > 0; }))
-        return 1;
-    if (seconds > 0) {
-        probe::spin(1000);
-        probe::reportCpu("cpu_ms_per_s_idle", seconds, frames);
-    }
-    return 0;
+    return probe::exec(
+        measure(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()), seconds));
 }

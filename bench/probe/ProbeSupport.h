@@ -1,12 +1,15 @@
 #pragma once
 
 // What the bench's child processes share: they report on standard output, one "name value" line
-// each, and measure their own memory and CPU time.
+// each, measure their own memory and CPU time, and run their steps as coroutines inside the
+// application's event loop, as the program runs.
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QCoroTask>
+#include <QCoroTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
-#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <sys/resource.h>
 
@@ -38,40 +41,43 @@ inline double cpuMilliseconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-// Runs the event loop for `milliseconds`.
-inline void spin(int milliseconds)
+inline QCoro::Task<> pause(int milliseconds)
 {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(milliseconds));
 }
 
-// Runs the event loop until `condition` holds; false after `timeoutMs`. The condition is
-// checked after each batch of events, so waiting costs no CPU of its own.
-inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20'000)
+// Completes once `condition` holds, looking every few milliseconds; false after `timeoutMs`.
+inline QCoro::Task<bool> until(std::function<bool()> condition, int timeoutMs = 20'000)
 {
-    bool timedOut = false;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, [&timedOut] { timedOut = true; });
-    timeout.start(timeoutMs);
+    QElapsedTimer clock;
+    clock.start();
     while (!condition()) {
-        if (timedOut)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (clock.elapsed() > timeoutMs)
+            co_return false;
+        co_await pause(5);
     }
-    return true;
+    co_return true;
 }
 
 // CPU milliseconds per second of wall time over `seconds`, and frames per second as counted
 // by `frames` meanwhile; reported as `name` and `name`_frames.
-inline void reportCpu(const char *name, int seconds, int &frames)
+inline QCoro::Task<> reportCpu(const char *name, int seconds, const int &frames)
 {
     const double before = cpuMilliseconds();
-    frames = 0;
-    spin(seconds * 1000);
+    const int framesBefore = frames;
+    co_await pause(seconds * 1000);
     report(name, (cpuMilliseconds() - before) / seconds);
-    report((QByteArray(name) + "_frames").constData(), double(frames) / seconds);
+    report((QByteArray(name) + "_frames").constData(), double(frames - framesBefore) / seconds);
+}
+
+// Runs `scenario` inside the event loop; its result is the process's exit code.
+inline int exec(QCoro::Task<int> scenario)
+{
+    const auto finish = [](QCoro::Task<int> task) -> QCoro::Task<> {
+        QCoreApplication::exit(co_await std::move(task));
+    };
+    const QCoro::Task<> running = finish(std::move(scenario));
+    return QCoreApplication::exec();
 }
 
 } // namespace probe

@@ -13,6 +13,7 @@
 #include "connection/SystemExtensionManager.h"
 #include "core/APIClient.h"
 #include "core/LocalizationManager.h"
+#include "platform/Async.h"
 #include "platform/BundleInfo.h"
 #include "platform/FileVPNPreferences.h"
 #include "platform/UserDefaults.h"
@@ -37,8 +38,6 @@
 #include <optional>
 
 using probe::report;
-using probe::spin;
-using probe::waitFor;
 
 namespace {
 
@@ -77,15 +76,25 @@ QByteArray nodeList(int count)
         .toJson(QJsonDocument::Compact);
 }
 
+// The preferences of a guest who has used the program before: language chosen, primer offered,
+// entered without an account. Written as a plain file, as the program finds it at start.
+QString returningGuest(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("defaults.ini"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("[General]\nhasEnteredApp=true\nvpnPrimeShown=true\ndidChooseLanguage=true\n"
+                   "appLanguage=en\nappAccountToken=6f1c1c52-8f0e-4a57-9a3e-0b1de0c0ffee\n");
+    }
+    return path;
+}
+
 // The application entered as a returning guest on a fresh profile against `backendUrl`, built
 // in the order the program's entry builds it.
 struct Application {
     explicit Application(const QUrl &backendUrl)
         : bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
     {
-        defaults.setBool(QStringLiteral("hasEnteredApp"), true);
-        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
-        defaults.setBool(QStringLiteral("didChooseLanguage"), true);
         UserDefaults::setStandard(&defaults);
         BundleInfo::setMain(&bundle);
         registerFonts();
@@ -113,7 +122,7 @@ struct Application {
     bool isListed() { return !model().nodeGroups().isEmpty(); }
 
     QTemporaryDir folder;
-    UserDefaults defaults{folder.filePath(QStringLiteral("defaults.ini"))};
+    UserDefaults defaults{returningGuest(folder)};
     BundleInfo bundle;
     InteractivePermissionPrompt prompt;
     LocalSystemExtensionActivator activator;
@@ -121,36 +130,54 @@ struct Application {
     std::optional<NodixMacApp> app;
 };
 
-bool waitForStatus(AppModel &model, VPNManager::Status status)
+QCoro::Task<bool> settled(AppModel &model, VPNManager::Status status)
 {
-    return waitFor([&] {
+    return probe::until([&model, status] {
         return model.displayStatus() == status && !model.isInitiating() && !model.isSwitching() &&
                !model.isTransitioning();
     });
 }
 
-// Started, then "frame" at the window's first frame and "listed" at the first frame that
-// shows the node list.
-int startUp(const QUrl &backendUrl)
+// Counts the window's frames while it lives.
+class FrameCounter {
+public:
+    explicit FrameCounter(QQuickWindow *window)
+        : m_connection(
+              QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }))
+    {
+    }
+    ~FrameCounter() { QObject::disconnect(m_connection); }
+    FrameCounter(const FrameCounter &) = delete;
+    FrameCounter &operator=(const FrameCounter &) = delete;
+
+    const int &frames() const { return m_frames; }
+
+private:
+    int m_frames = 0;
+    QMetaObject::Connection m_connection;
+};
+
+// "frame" at the window's first frame and "listed" at the first frame that shows the node list.
+QCoro::Task<int> startUp(Application &application)
 {
-    Application application(backendUrl);
-    if (!application.app->start())
-        return 1;
     QQuickWindow *window = application.window();
     bool framed = false;
     bool listed = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (!framed) {
-            framed = true;
-            report("frame", 0);
-        }
-        if (!listed && application.isListed()) {
-            listed = true;
-            report("listed", 0);
-            report("rss_kib", probe::residentKiB());
-        }
-    });
-    return waitFor([&] { return listed; }) ? 0 : 1;
+    const QMetaObject::Connection watching =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            if (!framed) {
+                framed = true;
+                report("frame", 0);
+            }
+            if (!listed && application.isListed()) {
+                listed = true;
+                report("listed", 0);
+                report("rss_kib", probe::residentKiB());
+            }
+        });
+    const bool done = co_await probe::until([&listed] { return listed; });
+    QObject::disconnect(watching);
+    co_return done ? 0 : 1;
 }
 
 // A window of the size of the screen over every other one.
@@ -167,132 +194,127 @@ std::unique_ptr<QWidget> coverScreen(QScreen *screen)
 
 // CPU per second of wall time and frames per second: shown and idle, connected and shown,
 // connected under another window, minimised, closed.
-int cpuCost(const QUrl &backendUrl, int seconds, int connectedSeconds)
+QCoro::Task<int> cpuCost(Application &application, int seconds, int connectedSeconds)
 {
-    Application application(backendUrl);
-    if (!application.app->start())
-        return 1;
     QQuickWindow *window = application.window();
-    int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
-    if (!waitFor([&] { return frames > 0 && application.isListed(); }))
-        return 1;
-    spin(1000);
-    probe::reportCpu("cpu_ms_per_s_idle", seconds, frames);
+    const FrameCounter counter(window);
+    const int &frames = counter.frames();
+    if (!co_await probe::until([&] { return frames > 0 && application.isListed(); }))
+        co_return 1;
+    co_await probe::pause(1000);
+    co_await probe::reportCpu("cpu_ms_per_s_idle", seconds, frames);
 
     AppModel &model = application.model();
     model.toggleConnection();
-    if (!waitForStatus(model, VPNManager::Status::connected))
-        return 1;
-    spin(1000);
-    probe::reportCpu("cpu_ms_per_s_connected", connectedSeconds, frames);
+    if (!co_await settled(model, VPNManager::Status::connected))
+        co_return 1;
+    co_await probe::pause(1000);
+    co_await probe::reportCpu("cpu_ms_per_s_connected", connectedSeconds, frames);
 
-    {
-        const std::unique_ptr<QWidget> cover = coverScreen(window->screen());
-        spin(1000);
-        probe::reportCpu("cpu_ms_per_s_covered", seconds, frames);
-    }
-    spin(1000);
+    std::unique_ptr<QWidget> cover = coverScreen(window->screen());
+    co_await probe::pause(1000);
+    co_await probe::reportCpu("cpu_ms_per_s_covered", seconds, frames);
+    cover.reset();
+    co_await probe::pause(1000);
+
     window->showMinimized();
-    spin(1000);
-    probe::reportCpu("cpu_ms_per_s_minimised", seconds, frames);
+    co_await probe::pause(1000);
+    co_await probe::reportCpu("cpu_ms_per_s_minimised", seconds, frames);
     window->showNormal();
-    spin(1000);
+    co_await probe::pause(1000);
+
     window->close();
-    spin(1000);
-    probe::reportCpu("cpu_ms_per_s_closed", seconds, frames);
-    return 0;
+    co_await probe::pause(1000);
+    co_await probe::reportCpu("cpu_ms_per_s_closed", seconds, frames);
+    co_return 0;
 }
 
 // The window's first build with the nodes listed, then a change of language until the rebuilt
-// window shows them again: both in milliseconds.
-int languageRebuild(const QUrl &backendUrl)
+// window shows them again: both in milliseconds, the first from the start of the process.
+QCoro::Task<int> languageRebuild(Application &application, QElapsedTimer clock)
 {
-    Application application(backendUrl);
-    QElapsedTimer clock;
-    clock.start();
-    if (!application.app->start())
-        return 1;
     QQuickWindow *window = application.window();
     qint64 shownAt = -1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (shownAt < 0 && application.isListed() &&
-            findItem(window->contentItem(), QStringLiteral("listCard")))
-            shownAt = clock.elapsed();
-    });
-    if (!waitFor([&] { return shownAt >= 0; }))
-        return 1;
+    const QMetaObject::Connection watching =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            if (shownAt < 0 && application.isListed() &&
+                findItem(window->contentItem(), QStringLiteral("listCard")))
+                shownAt = clock.elapsed();
+        });
+    if (!co_await probe::until([&] { return shownAt >= 0; }))
+        co_return 1;
     report("first_build_ms", double(shownAt));
-    spin(500);
+    co_await probe::pause(500);
     const QPointer<QQuickItem> before =
         findItem(window->contentItem(), QStringLiteral("mainContentView"));
     shownAt = -1;
     clock.restart();
     LocalizationManager::shared().setLanguage(AppLanguage::de);
-    if (!waitFor([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return shownAt >= 0 && before.isNull();
-        }))
-        return 1;
+    const bool rebuilt = co_await probe::until([&] { return shownAt >= 0 && before.isNull(); });
+    QObject::disconnect(watching);
+    if (!rebuilt)
+        co_return 1;
     report("language_rebuild_ms", double(shownAt));
-    return 0;
+    co_return 0;
 }
 
-// The longest gap between two turns of the GUI thread's event loop while a catalogue of
-// `count` nodes loads and the first frame showing it is drawn.
-int loadStall(int count)
+// A backend that serves a catalogue of `count` nodes and a wallet.
+class CatalogueServer {
+public:
+    explicit CatalogueServer(int count)
+        : m_body(nodeList(count))
+    {
+        m_server.route(QStringLiteral("/api/nodes"), [this] {
+            return QHttpServerResponse(QByteArrayLiteral("application/json"), m_body);
+        });
+        m_server.route(QStringLiteral("/api/wallet"), [] {
+            return QHttpServerResponse(QJsonObject{{"address", "halvex1bench"}});
+        });
+        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+
+private:
+    QByteArray m_body;
+    QHttpServer m_server;
+    quint16 m_port = 0;
+};
+
+// The longest gap between two turns of the GUI thread's event loop while the catalogue loads
+// and the first frame showing it is drawn, at start and on a forced reload.
+QCoro::Task<int> loadStall(Application &application)
 {
-    const QByteArray body = nodeList(count);
-    QHttpServer server;
-    server.route(QStringLiteral("/api/nodes"), [&body] {
-        return QHttpServerResponse(QByteArrayLiteral("application/json"), body);
-    });
-    server.route(QStringLiteral("/api/wallet"), [] {
-        return QHttpServerResponse(QJsonObject{{"address", "halvex1bench"}});
-    });
-    const quint16 port = server.listen(QHostAddress::LocalHost, 0);
-    Application application(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
     QElapsedTimer sinceTick;
     qint64 longest = 0;
     QTimer ticker;
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, &ticker,
                      [&] { longest = std::max(longest, sinceTick.restart()); });
-    bool shown = false;
     sinceTick.start();
     ticker.start();
-    if (!application.app->start())
-        return 1;
     QQuickWindow *window = application.window();
-    QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                     [&] { shown = shown || application.isListed(); });
+    bool shown = false;
+    const QMetaObject::Connection watching =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                         [&] { shown = shown || application.isListed(); });
+    AppModel &model = application.model();
     // At start the load overlaps the window's first build; a forced reload of the shown list
     // is the load alone.
-    waitFor([&] { return application.model().isLoadingNodes(); });
+    co_await probe::until([&] { return model.isLoadingNodes() || shown; });
     longest = 0;
     sinceTick.restart();
-    if (!waitFor([&] { return shown; }))
-        return 1;
+    if (!co_await probe::until([&] { return shown; }))
+        co_return 1;
+    QObject::disconnect(watching);
     report("longest_stall_at_start_ms", double(longest));
-    spin(500);
-    AppModel &model = application.model();
-    const auto loading = QObject::connect(&model, &AppModel::isLoadingNodesChanged, &model, [&] {
-        if (model.isLoadingNodes()) {
-            longest = 0;
-            sinceTick.restart();
-        }
-    });
-    bool reloaded = false;
-    const TaskHandle reload = TaskHandle::start([&](CancellationToken) -> QCoro::Task<void> {
-        co_await model.loadNodes(true);
-        reloaded = true;
-    });
-    if (!waitFor([&] { return reloaded; }))
-        return 1;
-    spin(100);
-    QObject::disconnect(loading);
+    co_await probe::pause(500);
+    longest = 0;
+    sinceTick.restart();
+    co_await model.loadNodes(true);
+    co_await probe::pause(100);
     report("longest_stall_ms", double(longest));
-    return 0;
+    co_return 0;
 }
 
 // Replies of the shared session not yet deleted.
@@ -303,14 +325,11 @@ qsizetype liveReplies()
 
 // Connect, switch to another node and disconnect, over and over for `minutes`, with the window
 // shown; once a minute the resident memory and what the cycles left behind.
-int connectCycles(const QUrl &backendUrl, int minutes)
+QCoro::Task<int> connectCycles(Application &application, int minutes)
 {
-    Application application(backendUrl);
-    if (!application.app->start())
-        return 1;
     AppModel &model = application.model();
-    if (!waitFor([&] { return application.isListed(); }))
-        return 1;
+    if (!co_await probe::until([&] { return application.isListed(); }))
+        co_return 1;
     const QList<Node> nodes = model.filteredNodes();
     QElapsedTimer clock;
     clock.start();
@@ -318,20 +337,20 @@ int connectCycles(const QUrl &backendUrl, int minutes)
     int reported = -1;
     while (clock.elapsed() < qint64(minutes) * 60'000) {
         model.selectNode(nodes.at(int(cycles % nodes.size())));
-        if (!waitForStatus(model, VPNManager::Status::connected))
-            return 1;
+        if (!co_await settled(model, VPNManager::Status::connected))
+            co_return 1;
         model.selectNode(nodes.at(int((cycles + 1) % nodes.size())));
-        if (!waitForStatus(model, VPNManager::Status::connected))
-            return 1;
+        if (!co_await settled(model, VPNManager::Status::connected))
+            co_return 1;
         model.toggleConnection();
-        if (!waitForStatus(model, VPNManager::Status::disconnected))
-            return 1;
+        if (!co_await settled(model, VPNManager::Status::disconnected))
+            co_return 1;
         ++cycles;
         const int minute = int(clock.elapsed() / 60'000);
         if (minute != reported) {
             reported = minute;
             // What is left once the last cycle's work has run out.
-            spin(200);
+            co_await probe::pause(200);
             report("minute", minute);
             report("cycles", double(cycles));
             report("rss_kib", probe::residentKiB());
@@ -339,33 +358,40 @@ int connectCycles(const QUrl &backendUrl, int minutes)
             report("live_replies", double(liveReplies()));
         }
     }
-    return 0;
+    co_return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvex VPN"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList arguments = QApplication::arguments().mid(1);
     const QString mode = arguments.value(0);
-    const QUrl backendUrl(arguments.value(1));
     const auto number = [&](int index, int fallback) {
         bool ok = false;
         const int value = arguments.value(index).toInt(&ok);
         return ok ? value : fallback;
     };
-    if (mode == QLatin1String("start"))
-        return startUp(backendUrl);
-    if (mode == QLatin1String("cpu"))
-        return cpuCost(backendUrl, number(2, 10), number(3, 60));
-    if (mode == QLatin1String("language"))
-        return languageRebuild(backendUrl);
+    std::optional<CatalogueServer> catalogue;
     if (mode == QLatin1String("stall"))
-        return loadStall(number(1, 10'000));
+        catalogue.emplace(number(1, 10'000));
+    Application app(catalogue ? catalogue->url() : QUrl(arguments.value(1)));
+    if (!app.app->start())
+        return 1;
+    if (mode == QLatin1String("start"))
+        return probe::exec(startUp(app));
+    if (mode == QLatin1String("cpu"))
+        return probe::exec(cpuCost(app, number(2, 10), number(3, 60)));
+    if (mode == QLatin1String("language"))
+        return probe::exec(languageRebuild(app, sinceStart));
+    if (mode == QLatin1String("stall"))
+        return probe::exec(loadStall(app));
     if (mode == QLatin1String("cycles"))
-        return connectCycles(backendUrl, number(2, 60));
+        return probe::exec(connectCycles(app, number(2, 60)));
     return 2;
 }
