@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Shapes
+import Halvex.Core
 
 // An indeterminate spinner in one colour: a three-quarter ring turning while it is shown.
 BusyIndicator {
@@ -39,8 +40,7 @@ BusyIndicator {
             to: 360
             duration: 900
             loops: Animation.Infinite
-            running: spinner.running && spinner.Window.window !== null
-                && spinner.Window.window.visible
+            running: spinner.running && spinner.WindowExposure.exposed
         }
     }
 }

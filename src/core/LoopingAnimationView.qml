@@ -25,7 +25,7 @@ Item {
         objectName: "loopingAnimationPlayback"
         player: lottie
         ready: lottie.status === LottieAnimation.Ready
-        shown: view.visible && view.Window.window !== null && view.Window.window.visible
+        shown: view.visible && view.WindowExposure.exposed
         applicationActive: view.applicationActive
     }
 

@@ -14,6 +14,11 @@ public:
             std::chrono::steady_clock::now().time_since_epoch());
     }
 
+    std::chrono::system_clock::time_point date() const override
+    {
+        return std::chrono::system_clock::now();
+    }
+
     QCoro::Task<void> sleep(Duration duration, CancellationToken token) override
     {
         token.throwIfCancelled();

@@ -3,7 +3,6 @@
 #include "Cancellation.h"
 
 #include <QCoroTask>
-
 #include <chrono>
 
 // The one source of time for timed behaviour (watchdogs, polls, retries), so tests can drive
@@ -16,6 +15,8 @@ public:
 
     // Monotonic time since an arbitrary origin.
     virtual Duration now() const = 0;
+    // The calendar date and time: for what follows the date, such as a frame's date.
+    virtual std::chrono::system_clock::time_point date() const = 0;
     // Completes after `duration`; throws CancellationError as soon as `token` is cancelled.
     virtual QCoro::Task<void> sleep(Duration duration, CancellationToken token = {}) = 0;
 

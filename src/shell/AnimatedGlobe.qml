@@ -13,7 +13,7 @@ Item {
     property real spin
     property real pulse
 
-    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    readonly property bool onScreen: visible && WindowExposure.exposed
 
     implicitWidth: diameter
     implicitHeight: diameter

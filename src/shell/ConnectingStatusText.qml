@@ -23,12 +23,20 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: steps.text
 
+    // A cross-fade under way when the window can no longer be seen ends at once.
+    readonly property bool seen: WindowExposure.exposed
+    onSeenChanged: {
+        if (!seen)
+            crossFade.complete()
+    }
+
     ConnectingSteps {
         id: steps
         objectName: "connectingSteps"
         interval: root.interval
         firstIndex: root.firstIndex
-        running: root.visible && root.Window.window !== null && root.Window.window.visible
+        running: root.visible
+        paused: !root.seen
         onStepped: previousText => {
             previous.text = previousText
             crossFade.restart()

@@ -74,6 +74,15 @@ void ConnectingSteps::setRunning(bool running)
     restartTimer();
 }
 
+void ConnectingSteps::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    emit pausedChanged();
+    restartTimer();
+}
+
 QString ConnectingSteps::text() const
 {
     return steps().at(wrapped(m_index));
@@ -105,7 +114,7 @@ void ConnectingSteps::restartTimer()
 {
     m_timer.cancel();
     m_timer = {};
-    if (!m_running || !(m_interval > 0))
+    if (!m_running || m_paused || !(m_interval > 0))
         return;
     // A timer needs at least a millisecond between firings.
     const auto period = std::max(

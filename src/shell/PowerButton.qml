@@ -19,7 +19,7 @@ AbstractButton {
 
     signal triggered()
 
-    readonly property bool onScreen: visible && Window.window !== null && Window.window.visible
+    readonly property bool onScreen: visible && WindowExposure.exposed
     readonly property int statusDuration: look.metrics.statusDuration
 
     // The status values, eased over the status animation whenever the status changes.

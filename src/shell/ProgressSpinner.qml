@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import QtQuick.Templates as T
+import Halvex.Core
 
 // An indeterminate progress indicator: an open ring in `color` that turns while it is on screen.
 T.BusyIndicator {
@@ -13,7 +14,7 @@ T.BusyIndicator {
 
     implicitWidth: size
     implicitHeight: size
-    running: inView && visible && Window.window !== null && Window.window.visible
+    running: inView && visible && WindowExposure.exposed
     Accessible.ignored: true
 
     contentItem: Shape {

@@ -1,12 +1,12 @@
 #include "RippleSchedule.h"
 
-#include <QDateTime>
 #include <cmath>
 
 RippleSchedule::RippleSchedule(QObject *parent)
     : QObject(parent)
-    , m_time(referenceTime())
-    , m_ticker([this] { setTime(referenceTime()); })
+    , m_clock(&Clock::system())
+    , m_time(now())
+    , m_ticker([this] { setTime(now()); })
 {
 }
 
@@ -19,11 +19,17 @@ double RippleSchedule::phase(int ring, int ringCount, double time, double period
     return std::isfinite(p) ? p : 0;
 }
 
-double RippleSchedule::referenceTime()
+double RippleSchedule::referenceTime(std::chrono::system_clock::time_point date)
 {
-    // 2001-01-01 00:00:00 UTC in seconds since the Unix epoch.
-    constexpr double referenceEpoch = 978307200.0;
-    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - referenceEpoch;
+    // 2001-01-01 00:00:00 UTC since the Unix epoch.
+    constexpr std::chrono::seconds referenceDate{978'307'200};
+    return std::chrono::duration<double>(date.time_since_epoch() - referenceDate).count();
+}
+
+void RippleSchedule::setClock(Clock &clock)
+{
+    m_clock = &clock;
+    setTime(now());
 }
 
 void RippleSchedule::setRingCount(int count)
@@ -56,7 +62,7 @@ void RippleSchedule::setRunning(bool running)
         return;
     m_running = running;
     if (running) {
-        setTime(referenceTime());
+        setTime(now());
         m_ticker.start();
     } else {
         m_ticker.stop();

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "FrameTicker.h"
+#include "platform/Clock.h"
 
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 // Where each ripple ring stands at a moment: a ring grows from its base size while it fades,
-// and a new one starts every period / ringCount. The phase comes from the wall clock, not from
-// when the rings came on screen, so they never jump on a redraw and two views move in step.
+// and a new one starts every period / ringCount. The phase comes from the clock's date, not from
+// when the rings came on screen, so they never jump on a redraw or when shown again, and two
+// views move in step.
 class RippleSchedule : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,8 +32,8 @@ public:
     static double phase(int ring, int ringCount, double time, double period);
     static double opacity(double phase) { return (1.0 - phase) * 0.45; }
     static double scale(double phase) { return 1.0 + phase * 0.85; }
-    // Now, in seconds since 2001-01-01 00:00:00 UTC.
-    static double referenceTime();
+    // A date in seconds since 2001-01-01 00:00:00 UTC.
+    static double referenceTime(std::chrono::system_clock::time_point date);
 
     int ringCount() const { return m_ringCount; }
     void setRingCount(int count);
@@ -42,6 +44,8 @@ public:
     bool running() const { return m_running; }
     void setRunning(bool running);
     bool isTicking() const { return m_ticker.state() == QAbstractAnimation::Running; }
+    // Where the frames' dates come from; the system clock unless a test sets one.
+    void setClock(Clock &clock);
 
     QList<qreal> opacities() const;
     QList<qreal> scales() const;
@@ -53,7 +57,9 @@ signals:
 
 private:
     QList<double> phases() const;
+    double now() const { return referenceTime(m_clock->date()); }
 
+    Clock *m_clock;
     int m_ringCount = 3;
     double m_period = 2.8;
     double m_time = 0;

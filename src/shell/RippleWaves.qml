@@ -1,8 +1,9 @@
 import QtQuick
+import Halvex.Core
 import Halvex.Shell
 
 // Rings that grow out of the base size while they fade, one after another; they follow the
-// clock frame by frame, but only while they are on screen.
+// clock frame by frame, but only while they are on screen in a window that can be seen.
 Item {
     id: root
 
@@ -20,8 +21,7 @@ Item {
         objectName: "rippleSchedule"
         ringCount: root.ringCount
         period: root.period
-        running: root.visible && root.opacity > 0 && root.Window.window !== null
-                 && root.Window.window.visible
+        running: root.visible && root.opacity > 0 && root.WindowExposure.exposed
     }
 
     Repeater {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Halvex.Core
 
 // The indeterminate circular progress indicator: twelve spokes fading round the circle, tinted.
 BusyIndicator {
@@ -8,8 +9,7 @@ BusyIndicator {
     property color color: "black"
     property real diameter: 32
 
-    readonly property bool turning: running && visible && opacity > 0 && Window.window !== null
-                                    && Window.window.visible
+    readonly property bool turning: running && visible && opacity > 0 && WindowExposure.exposed
 
     implicitWidth: diameter
     implicitHeight: diameter

@@ -52,7 +52,7 @@ TEST_F(LoopingAnimationViewTest, PlaysTheNamedAnimationScaledToFitItsFrame)
     EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
 }
 
-TEST_F(LoopingAnimationViewTest, PausesWhileHiddenOrInTheBackgroundAndGoesOnFromThere)
+TEST_F(LoopingAnimationViewTest, PausesWhileUnseenOrInTheBackgroundAndGoesOnFromThere)
 {
     QQuickItem *root = load(QSize(250, 250));
     ASSERT_NE(root, nullptr);
@@ -75,6 +75,12 @@ TEST_F(LoopingAnimationViewTest, PausesWhileHiddenOrInTheBackgroundAndGoesOnFrom
     EXPECT_FALSE(clock->isActive());
     view.window()->show();
     EXPECT_TRUE(root->property("playing").toBool());
+    EXPECT_TRUE(clock->isActive());
+    view.window()->showMinimized();
+    EXPECT_FALSE(root->property("playing").toBool());
+    EXPECT_FALSE(clock->isActive());
+    view.window()->showNormal();
+    EXPECT_TRUE(Wait::until([&] { return root->property("playing").toBool(); }));
     EXPECT_TRUE(clock->isActive());
 
     // Resuming goes on drawing: the player's render thread is never sent back and stalled.

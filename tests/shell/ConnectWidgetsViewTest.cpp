@@ -4,8 +4,11 @@
 #include "shell/ConnectingSteps.h"
 #include "shell/RippleSchedule.h"
 #include "shell/ShellModules.h"
+#include "support/FakeWindowOcclusion.h"
 #include "support/ManualClock.h"
+#include "support/RunningAnimations.h"
 #include "support/ShotDirectory.h"
+#include "support/TestSupport.h"
 #include "support/ViewHarness.h"
 
 #include <QAccessible>
@@ -251,6 +254,63 @@ TEST_P(ConnectWidgetView, NothingAnimatesWhileThePowerButtonIsHidden)
     button->setVisible(true);
     EXPECT_TRUE(schedule->isTicking());
     EXPECT_TRUE(pulsing->property("running").toBool());
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
+}
+
+TEST_P(ConnectWidgetView, NothingTicksWhileTheWindowCannotBeSeen)
+{
+    FakeWindowOcclusion occlusion;
+    ViewHarness view(engine);
+    QQuickItem *root =
+        stage(view,
+              "Column { anchors.centerIn: parent\n"
+              "  PowerButton { id: widget; status: stage.status }\n"
+              "  ConnectingStatusText { width: 320 }\n"
+              "  LocationPill { width: 320 }\n"
+              "}",
+              {{QStringLiteral("status"), static_cast<int>(Status::connecting)}}, QSize(400, 400));
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(Wait::until([&] { return view.window()->isExposed(); }));
+    auto *schedule = view.find<RippleSchedule>(QStringLiteral("rippleSchedule"));
+    auto *steps = view.find<ConnectingSteps>(QStringLiteral("connectingSteps"));
+    ASSERT_TRUE(schedule && steps);
+    schedule->setClock(clock);
+    steps->setClock(clock);
+    steps->advance();
+    const QStringList animating = runningAnimations(view.window());
+    for (const char *name : {"pulsing", "globeSpin", "globePulse"})
+        EXPECT_TRUE(animating.contains(QString::fromLatin1(name))) << name;
+
+    QQuickWindow *window = view.window();
+    const struct {
+        const char *way;
+        std::function<void()> hide;
+        std::function<void()> show;
+    } ways[] = {
+        {"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }},
+        {"covered", [&] { occlusion.setCovered(window, true); },
+         [&] { occlusion.setCovered(window, false); }},
+        {"closed", [&] { window->close(); }, [&] { window->show(); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        way.hide();
+        EXPECT_TRUE(Wait::until([&] { return !schedule->isTicking(); }));
+        EXPECT_EQ(runningAnimations(window), QStringList());
+        EXPECT_FALSE(steps->isTicking());
+        const double hiddenAt = schedule->time();
+        clock.advance(std::chrono::milliseconds(4'100));
+        EXPECT_EQ(steps->index(), 1) << "no step is taken while unseen";
+
+        way.show();
+        EXPECT_TRUE(Wait::until([&] { return schedule->isTicking(); }));
+        // The rings stand where the clock says, not where they stopped.
+        EXPECT_NEAR(schedule->time(), hiddenAt + 4.1, 1e-6);
+        EXPECT_EQ(schedule->time(), RippleSchedule::referenceTime(clock.date()));
+        EXPECT_TRUE(steps->isTicking());
+        EXPECT_EQ(steps->index(), 1) << "the text goes on from the step it showed";
+        EXPECT_FALSE(runningAnimations(window).isEmpty());
+    }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
 }
 

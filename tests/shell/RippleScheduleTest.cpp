@@ -1,5 +1,7 @@
 #include "shell/RippleSchedule.h"
 
+#include "support/ManualClock.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -57,9 +59,23 @@ TEST(RipplePhase, ARingGrowsWhileItFades)
 TEST(RipplePhase, TimeIsCountedFromTheReferenceDate)
 {
     const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
-    const double expected =
-        static_cast<double>(reference.msecsTo(QDateTime::currentDateTimeUtc())) / 1000.0;
-    EXPECT_NEAR(RippleSchedule::referenceTime(), expected, 1.0);
+    const struct {
+        QDateTime date;
+        double seconds;
+    } cases[] = {
+        {reference, 0},
+        {reference.addSecs(86'400), 86'400},
+        {reference.addMSecs(1'500), 1.5},
+        {QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc()),
+         static_cast<double>(
+             reference.secsTo(QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc())))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODateWithMs).toStdString());
+        const std::chrono::system_clock::time_point date{
+            std::chrono::milliseconds(c.date.toMSecsSinceEpoch())};
+        EXPECT_NEAR(RippleSchedule::referenceTime(date), c.seconds, 1e-6);
+    }
 }
 
 TEST(RippleScheduleRings, ListsEveryRingAtTheGivenTime)
@@ -82,15 +98,27 @@ TEST(RippleScheduleRings, ListsEveryRingAtTheGivenTime)
     EXPECT_TRUE(schedule.opacities().isEmpty());
 }
 
-TEST(RippleScheduleRings, TicksOnlyWhileRunning)
+TEST(RippleScheduleRings, TicksOnlyWhileRunningAndTakesTheClocksPhaseWhenStartedAgain)
 {
+    ManualClock clock;
     RippleSchedule schedule;
+    schedule.setClock(clock);
     EXPECT_FALSE(schedule.isTicking());
     schedule.setTime(0);
     schedule.setRunning(true);
     EXPECT_TRUE(schedule.isTicking());
     // Starting takes the time from the clock at once.
-    EXPECT_NEAR(schedule.time(), RippleSchedule::referenceTime(), 1.0);
+    EXPECT_DOUBLE_EQ(schedule.time(), RippleSchedule::referenceTime(clock.date()));
+
     schedule.setRunning(false);
     EXPECT_FALSE(schedule.isTicking());
+    const double stoppedAt = schedule.time();
+    // While stopped nothing follows the clock; shown again, the rings stand where the clock
+    // says, not where they stopped.
+    clock.advance(std::chrono::milliseconds(1'300));
+    EXPECT_EQ(schedule.time(), stoppedAt);
+    schedule.setRunning(true);
+    EXPECT_NEAR(schedule.time(), stoppedAt + 1.3, 1e-6);
+    EXPECT_NEAR(schedule.opacities()[0],
+                RippleSchedule::opacity(RippleSchedule::phase(0, 3, stoppedAt + 1.3, 2.8)), 1e-6);
 }

@@ -37,6 +37,13 @@ QCoro::Task<void> ManualClock::sleep(Duration duration, CancellationToken token)
         m_sleepers.erase(entry);
 }
 
+std::chrono::system_clock::time_point ManualClock::date() const
+{
+    // 2024-05-01 12:00:00 UTC.
+    constexpr std::chrono::seconds origin{1'714'564'800};
+    return std::chrono::system_clock::time_point(origin) + (m_now - start);
+}
+
 void ManualClock::advance(Duration duration)
 {
     m_now += duration;

@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 
 #include <QObject>
-
 #include <map>
 
 // A clock that moves only when the test says so. Sleepers wake, in deadline order, when
@@ -12,6 +11,8 @@ class ManualClock final : public QObject, public Clock {
     Q_OBJECT
 public:
     Duration now() const override { return m_now; }
+    // Moves with now(), from a fixed date.
+    std::chrono::system_clock::time_point date() const override;
     QCoro::Task<void> sleep(Duration duration, CancellationToken token = {}) override;
 
     void advance(Duration duration);
@@ -22,6 +23,7 @@ signals:
     void sleepStarted();
 
 private:
-    Duration m_now{1'000'000};
+    static constexpr Duration start{1'000'000};
+    Duration m_now = start;
     std::multimap<Duration, QObject *> m_sleepers;
 };

@@ -1,0 +1,51 @@
+// While the main window cannot be seen, nothing in it animates; shown again, it picks up.
+#include "ApplicationFixture.h"
+#include "shell/RippleSchedule.h"
+#include "support/FakeWindowOcclusion.h"
+#include "support/RunningAnimations.h"
+
+using Status = VPNManager::Status;
+
+class UnseenWindowTest : public ApplicationFixture {
+public:
+    void beforeLaunch() override
+    {
+        defaults.setBool(QStringLiteral("didChooseLanguage"), true);
+        defaults.setBool(QStringLiteral("hasEnteredApp"), true);
+        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    }
+
+    FakeWindowOcclusion occlusion;
+};
+
+TEST_F(UnseenWindowTest, NothingInTheConnectedWindowAnimatesWhileItCannotBeSeen)
+{
+    ASSERT_TRUE(shows(QStringLiteral("listCard")));
+    app->model().toggleConnection();
+    ASSERT_TRUE(Wait::until([&] { return prompt.isAsking(); }));
+    prompt.answer(true);
+    ASSERT_TRUE(reaches(Status::connected));
+    QQuickWindow *window = view->window();
+    auto *ripples = view->find<RippleSchedule>(QStringLiteral("rippleSchedule"));
+    ASSERT_NE(ripples, nullptr);
+    ASSERT_TRUE(Wait::until([&] { return ripples->isTicking(); }));
+
+    const struct {
+        const char *way;
+        std::function<void()> hide;
+        std::function<void()> show;
+    } ways[] = {
+        {"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }},
+        {"covered", [&] { occlusion.setCovered(window, true); },
+         [&] { occlusion.setCovered(window, false); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        way.hide();
+        EXPECT_TRUE(Wait::until([&] { return runningAnimations(window).isEmpty(); }))
+            << runningAnimations(window).join(u' ').toStdString();
+        EXPECT_FALSE(ripples->isTicking());
+        way.show();
+        EXPECT_TRUE(Wait::until([&] { return ripples->isTicking(); }));
+    }
+}
