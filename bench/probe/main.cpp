@@ -18,6 +18,7 @@
 #include "platform/FileVPNPreferences.h"
 #include "platform/UserDefaults.h"
 #include "shell/NodixMacApp.h"
+#include "shell/SceneGraphChoice.h"
 #include "shell/ShellModules.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ QString returningGuest(const QTemporaryDir &folder)
 // The application entered as a returning guest on a fresh profile against `backendUrl`, built
 // in the order the program's entry builds it.
 struct Application {
-    explicit Application(const QUrl &backendUrl)
+    Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph)
         : bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
     {
         UserDefaults::setStandard(&defaults);
@@ -101,7 +102,7 @@ struct Application {
         IdentityServiceClient::configureFromResources();
         app.emplace(NodixMacApp::Services{std::make_unique<FileVPNPreferences>(
                                               prompt, folder.filePath(QStringLiteral("vpn.json"))),
-                                          prompt, extensions});
+                                          prompt, extensions, &sceneGraph});
         // The stand-in asks before its first save: the user allows it.
         QObject::connect(&prompt, &InteractivePermissionPrompt::isAskingChanged, &prompt, [this] {
             if (prompt.isAsking())
@@ -168,6 +169,8 @@ QCoro::Task<int> startUp(Application &application)
             if (!framed) {
                 framed = true;
                 report("frame", 0);
+                report("software_scene_graph", window->rendererInterface()->graphicsApi() ==
+                                                   QSGRendererInterface::Software);
             }
             if (!listed && application.isListed()) {
                 listed = true;
@@ -367,6 +370,7 @@ int main(int argc, char **argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    SceneGraphChoice sceneGraph = SceneGraphChoice::begin();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvex VPN"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -380,7 +384,7 @@ int main(int argc, char **argv)
     std::optional<CatalogueServer> catalogue;
     if (mode == QLatin1String("stall"))
         catalogue.emplace(number(1, 10'000));
-    Application app(catalogue ? catalogue->url() : QUrl(arguments.value(1)));
+    Application app(catalogue ? catalogue->url() : QUrl(arguments.value(1)), sceneGraph);
     if (!app.app->start())
         return 1;
     if (mode == QLatin1String("start"))

@@ -3,6 +3,7 @@
 #include "platform/InteractivePermissionPrompt.h"
 #include "platform/VPNPreferences.h"
 #include "shell/NodixMacApp.h"
+#include "shell/SceneGraphChoice.h"
 #include "shell/ShellModules.h"
 #include "shell/SingleInstance.h"
 
@@ -10,6 +11,8 @@
 
 int main(int argc, char **argv)
 {
+    // Before anything else: the renderer is asked for in a child process.
+    SceneGraphChoice sceneGraph = SceneGraphChoice::begin();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvex VPN"));
     QApplication::setOrganizationDomain(QStringLiteral("halvex.app"));
@@ -26,8 +29,8 @@ int main(int argc, char **argv)
     IdentityServiceClient::configureFromResources();
 
     InteractivePermissionPrompt prompt;
-    NodixMacApp app(
-        {VPNPreferences::makeDefault(prompt), prompt, SystemExtensionManager::shared()});
+    NodixMacApp app({VPNPreferences::makeDefault(prompt), prompt, SystemExtensionManager::shared(),
+                     &sceneGraph});
     QObject::connect(&instance, &SingleInstance::reopened, &app,
                      [&app](const QStringList &forwarded) {
                          for (const QUrl &url : NodixMacApp::urlArguments(forwarded))

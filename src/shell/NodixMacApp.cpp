@@ -1,5 +1,6 @@
 #include "NodixMacApp.h"
 
+#include "SceneGraphChoice.h"
 #include "ShellModules.h"
 #include "accounts/GoogleSignInClient.h"
 #include "connection/SystemExtensionManager.h"
@@ -8,6 +9,7 @@
 #include "platform/VPNPreferences.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 
 NodixMacApp::NodixMacApp(Services services, QObject *parent)
@@ -15,6 +17,7 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
     , m_vpnPreferences(std::move(services.vpnPreferences))
     , m_prompt(services.prompt)
     , m_extensions(services.extensions)
+    , m_sceneGraph(services.sceneGraph)
 {
     m_model = std::make_unique<AppModel>(AppModel::Services{
         UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, Clock::system()});
@@ -34,7 +37,13 @@ bool NodixMacApp::start()
          {QStringLiteral("appearance"), QVariant::fromValue(m_appearance.get())},
          {QStringLiteral("permissionPrompt"),
           QVariant::fromValue(static_cast<QObject *>(&m_prompt))}});
-    m_engine.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/Main.qml")));
+    const QUrl scenes(QStringLiteral("qrc:/Halvex/Shell/Main.qml"));
+    if (m_sceneGraph) {
+        // The scenes compile while the scene graph is being settled; their windows come after.
+        const QQmlComponent compiled(&m_engine, scenes);
+        m_sceneGraph->apply();
+    }
+    m_engine.load(scenes);
     if (m_engine.rootObjects().isEmpty())
         return false;
     // Quitting leaves the tunnel as it is.

@@ -13,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <memory>
 
+class SceneGraphChoice;
 class SystemExtensionManager;
 class VPNPreferences;
 
@@ -28,6 +29,8 @@ public:
         // The question the stand-in asks before its first save.
         InteractivePermissionPrompt &prompt;
         SystemExtensionManager &extensions;
+        // Settled before the first window is made; none leaves Qt's own choice.
+        SceneGraphChoice *sceneGraph = nullptr;
     };
 
     explicit NodixMacApp(Services services, QObject *parent = nullptr);
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<VPNPreferences> m_vpnPreferences;
     InteractivePermissionPrompt &m_prompt;
     SystemExtensionManager &m_extensions;
+    SceneGraphChoice *m_sceneGraph;
     SystemNetworkPathMonitor m_pathMonitor;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AuthManager> m_auth;
