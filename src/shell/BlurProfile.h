@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 // The look of a blurred filled circle or ring, as the stops of a radial gradient: how much of
 // the shape's colour covers each distance from the centre once it is blurred. A blur radius r is
@@ -10,7 +9,6 @@
 // edge; the gradient reaches out to three deviations past the outer edge.
 class BlurProfile : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     // Zero for a filled circle.
     Q_PROPERTY(qreal innerRadius READ innerRadius WRITE setInnerRadius NOTIFY changed)
     Q_PROPERTY(qreal outerRadius READ outerRadius WRITE setOuterRadius NOTIFY changed)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+// A blurred filled circle (innerRadius 0) or ring in one colour, centred on the item: glows and
+// shadows, as a radial gradient along the blur's profile instead of a live blur. The picture is
+// painted once and kept: a frame that redraws over it copies it, and only a change of its own
+// properties paints it again.
+class SoftCircle : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(qreal innerRadius READ innerRadius WRITE setInnerRadius NOTIFY changed)
+    Q_PROPERTY(qreal outerRadius READ outerRadius WRITE setOuterRadius NOTIFY changed)
+    Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY changed)
+
+public:
+    explicit SoftCircle(QQuickItem *parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    qreal innerRadius() const { return m_innerRadius; }
+    void setInnerRadius(qreal radius);
+    qreal outerRadius() const { return m_outerRadius; }
+    void setOuterRadius(qreal radius);
+    qreal blur() const { return m_blur; }
+    void setBlur(qreal blur);
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void changed();
+
+private:
+    void reshape();
+
+    QColor m_color = Qt::black;
+    qreal m_innerRadius = 0;
+    qreal m_outerRadius = 0;
+    qreal m_blur = 0;
+};
