@@ -184,28 +184,17 @@ AbstractButton {
             border.color: look.discStrokeColor
         }
 
-        Shape {
+        GradientSymbol {
             objectName: "powerSymbol"
             anchors.centerIn: parent
-            width: look.metrics.iconSize
-            height: look.metrics.iconSize
+            name: look.iconName
+            size: look.metrics.iconSize
+            startColor: root.iconStartColor
+            endColor: root.iconEndColor
             opacity: look.showsProgress ? 0 : 1
             visible: opacity > 0
 
             Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
-
-            ShapePath {
-                strokeColor: "transparent"
-                fillGradient: LinearGradient {
-                    x1: 0
-                    y1: 0
-                    x2: look.metrics.iconSize
-                    y2: look.metrics.iconSize
-                    GradientStop { position: 0; color: root.iconStartColor }
-                    GradientStop { position: 1; color: root.iconEndColor }
-                }
-                PathSvg { path: look.iconOutline }
-            }
         }
 
         Spinner {

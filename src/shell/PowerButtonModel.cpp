@@ -1,6 +1,5 @@
 #include "PowerButtonModel.h"
 
-#include "SymbolOutline.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizedText.h"
 
@@ -28,13 +27,6 @@ void PowerButtonModel::setDark(bool dark)
         return;
     m_appearance = appearance;
     emit changed();
-}
-
-QString PowerButtonModel::iconOutline() const
-{
-    static const QString outline = SymbolOutline::svgPathData(
-        SymbolOutline::path(QStringLiteral("power"), PowerButtonMetrics().iconSize));
-    return outline;
 }
 
 bool PowerButtonModel::busy() const

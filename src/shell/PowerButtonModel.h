@@ -67,8 +67,8 @@ class PowerButtonModel : public QObject {
     Q_PROPERTY(VPNManager::Status status READ status WRITE setStatus NOTIFY changed)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(PowerButtonMetrics metrics READ metrics CONSTANT)
-    // The "power" symbol at the icon size, as SVG path data to fill with the icon colours.
-    Q_PROPERTY(QString iconOutline READ iconOutline CONSTANT)
+    // The symbol of the icon table drawn at the icon size, filled with the icon colours.
+    Q_PROPERTY(QString iconName READ iconName CONSTANT)
 
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed)
@@ -99,7 +99,7 @@ public:
     bool dark() const { return m_appearance == Theme::Appearance::dark; }
     void setDark(bool dark);
     PowerButtonMetrics metrics() const { return {}; }
-    QString iconOutline() const;
+    QString iconName() const { return QStringLiteral("power"); }
 
     // Connecting or disconnecting: the glow pulses and a progress indicator replaces the symbol.
     bool busy() const;

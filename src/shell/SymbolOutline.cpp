@@ -89,11 +89,6 @@ private:
     mutable OutlineRecorder m_engine;
 };
 
-QString number(qreal value)
-{
-    return QString::number(value, 'f', 3);
-}
-
 } // namespace
 
 QPainterPath SymbolOutline::path(const QString &symbolName, qreal size)
@@ -110,27 +105,4 @@ QPainterPath SymbolOutline::path(const QString &symbolName, qreal size)
         renderer.render(&painter, QRectF(0, 0, drawSize, drawSize));
     }
     return QTransform::fromScale(size / drawSize, size / drawSize).map(device.outline());
-}
-
-QString SymbolOutline::svgPathData(const QPainterPath &path)
-{
-    QString data;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        switch (element.type) {
-        case QPainterPath::MoveToElement:
-            data += QStringLiteral("M%1 %2 ").arg(number(element.x), number(element.y));
-            break;
-        case QPainterPath::LineToElement:
-            data += QStringLiteral("L%1 %2 ").arg(number(element.x), number(element.y));
-            break;
-        case QPainterPath::CurveToElement:
-            data += QStringLiteral("C%1 %2 ").arg(number(element.x), number(element.y));
-            break;
-        case QPainterPath::CurveToDataElement:
-            data += QStringLiteral("%1 %2 ").arg(number(element.x), number(element.y));
-            break;
-        }
-    }
-    return data.trimmed();
 }

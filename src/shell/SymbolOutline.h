@@ -9,7 +9,5 @@ namespace SymbolOutline {
 
 // The outline at `size` x `size` points; empty for a name the table does not hold.
 QPainterPath path(const QString &symbolName, qreal size);
-// The same outline as SVG path data, for a Shape's PathSvg.
-QString svgPathData(const QPainterPath &path);
 
 } // namespace SymbolOutline

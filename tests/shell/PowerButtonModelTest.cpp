@@ -1,6 +1,7 @@
 #include "shell/PowerButtonModel.h"
 
 #include "ShellTestSupport.h"
+#include "shell/SymbolOutline.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +148,7 @@ TEST(PowerButtonLookChanges, AStatusOrAppearanceChangeIsAnnouncedOnce)
 TEST(PowerButtonLookChanges, TheSymbolIsTheIconTablesPowerAtItsSize)
 {
     const PowerButtonModel look;
-    const QString outline = look.iconOutline();
-    ASSERT_FALSE(outline.isEmpty());
-    EXPECT_TRUE(outline.startsWith(u'M'));
+    EXPECT_EQ(look.iconName(), QStringLiteral("power"));
+    EXPECT_FALSE(SymbolOutline::path(look.iconName(), look.metrics().iconSize).isEmpty());
     EXPECT_DOUBLE_EQ(look.metrics().iconSize, 46);
 }

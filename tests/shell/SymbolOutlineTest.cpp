@@ -36,13 +36,3 @@ TEST(SymbolOutline, UnknownSymbolsHaveNoOutline)
 {
     EXPECT_TRUE(SymbolOutline::path(QStringLiteral("no.such.symbol"), 46).isEmpty());
 }
-
-TEST(SymbolOutline, PathDataNamesEveryPointOnce)
-{
-    QPainterPath path;
-    path.moveTo(1, 2);
-    path.lineTo(3.5, 4);
-    path.cubicTo(5, 6, 7, 8, 9, 10);
-    EXPECT_EQ(SymbolOutline::svgPathData(path),
-              QStringLiteral("M1.000 2.000 L3.500 4.000 C5.000 6.000 7.000 8.000 9.000 10.000"));
-}
