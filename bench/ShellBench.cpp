@@ -1,8 +1,8 @@
 // The application as a user's machine runs it, against an empty Qt Quick window made by a QML
 // engine from the same Qt: start, CPU while shown, connected, covered, minimised and closed,
 // memory over an hour of connections, and the installed binary. Each program runs in a process
-// of its own (bench/probe, bench/empty), alternating, in each scene graph; every figure comes
-// with its ratio against the empty window of the same run.
+// of its own (bench/probe, bench/stall, bench/empty), alternating, in each scene graph; every
+// figure comes with its ratio against the empty window of the same run.
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
@@ -223,8 +223,8 @@ void LongestStallWhileTenThousandNodesLoad(benchmark::State &state)
     double longest = 0;
     double atStart = 0;
     for (auto _ : state) {
-        const Values values = run(QStringLiteral(HALVEX_PROBE),
-                                  {QStringLiteral("stall"), QStringLiteral("10000")}, software);
+        const Values values =
+            run(QStringLiteral(HALVEX_STALL), {QStringLiteral("10000")}, software);
         longest = std::max(longest, values.value(QStringLiteral("longest_stall_ms")));
         atStart = std::max(atStart, values.value(QStringLiteral("longest_stall_at_start_ms")));
     }

@@ -1,35 +1,12 @@
 // The baseline of the shell benchmarks: an empty Qt Quick window made by a QML engine from one
 // `Window {}`, as small a Qt Quick program as there is. It reports its first frame ("frame"),
 // its resident memory, and with a number of seconds as argument, its CPU time while shown.
-#include "../probe/ProbeSupport.h"
+#include "../probe/Measure.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-
-namespace {
-
-QCoro::Task<int> measure(QQuickWindow *window, int seconds)
-{
-    int frames = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] {
-            if (frames++ == 0) {
-                probe::report("frame", 0);
-                probe::report("rss_kib", probe::residentKiB());
-            }
-        });
-    if (!co_await probe::until([&frames] { return frames > 0; }))
-        co_return 1;
-    if (seconds > 0) {
-        co_await probe::pause(1000);
-        co_await probe::reportCpu("cpu_ms_per_s_idle", seconds, frames);
-    }
-    QObject::disconnect(counting);
-    co_return 0;
-}
-
-} // namespace
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -39,6 +16,30 @@ int main(int argc, char **argv)
     engine.loadData("import QtQuick\nWindow { width: 1040; height: 660; visible: true }");
     if (engine.rootObjects().isEmpty())
         return 1;
-    return probe::exec(
-        measure(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()), seconds));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    int frames = 0;
+    double cpuBefore = 0;
+    int framesBefore = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (frames++ > 0)
+            return;
+        probe::report("frame", 0);
+        probe::report("rss_kib", probe::residentKiB());
+        if (seconds <= 0) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        // A second to settle, then the measure.
+        QTimer::singleShot(1000, window, [&] {
+            cpuBefore = probe::cpuMilliseconds();
+            framesBefore = frames;
+            QTimer::singleShot(seconds * 1000, window, [&] {
+                probe::report("cpu_ms_per_s_idle",
+                              (probe::cpuMilliseconds() - cpuBefore) / seconds);
+                probe::report("cpu_ms_per_s_idle_frames", double(frames - framesBefore) / seconds);
+                QCoreApplication::exit(0);
+            });
+        });
+    });
+    return QGuiApplication::exec();
 }

@@ -1,49 +1,21 @@
 #pragma once
 
-// What the bench's child processes share: they report on standard output, one "name value" line
-// each, measure their own memory and CPU time, and run their steps as coroutines inside the
-// application's event loop, as the program runs.
+// The probe's steps run as coroutines inside the application's event loop, as the program runs,
+// and wait on the program's own clock.
+#include "Measure.h"
+#include "platform/Clock.h"
+
 #include <QCoreApplication>
 #include <QCoroTask>
-#include <QCoroTimer>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTextStream>
 #include <chrono>
 #include <functional>
-#include <sys/resource.h>
 
 namespace probe {
 
-inline void report(const char *name, double value)
-{
-    QTextStream(stdout) << name << ' ' << value << Qt::endl;
-}
-
-inline double residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble();
-    }
-    return 0;
-}
-
-// User and system time of every thread of the process.
-inline double cpuMilliseconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
 inline QCoro::Task<> pause(int milliseconds)
 {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(milliseconds));
+    co_await Clock::system().sleep(std::chrono::milliseconds(milliseconds));
 }
 
 // Completes once `condition` holds, looking every few milliseconds; false after `timeoutMs`.

@@ -6,37 +6,23 @@
 //   halvex_bench_probe cpu URL S C            CPU per second shown and idle, connected (over C
 //                                             seconds), covered, minimised and closed (over S)
 //   halvex_bench_probe language URL           the window's first build and a language rebuild
-//   halvex_bench_probe stall N                the longest event-loop stall while N nodes load
 //   halvex_bench_probe cycles URL M           M minutes of connect, switch and disconnect
+#include "Application.h"
 #include "ProbeSupport.h"
-#include "accounts/IdentityServiceClient.h"
-#include "connection/SystemExtensionManager.h"
 #include "core/APIClient.h"
 #include "core/LocalizationManager.h"
 #include "platform/Async.h"
-#include "platform/BundleInfo.h"
-#include "platform/FileVPNPreferences.h"
-#include "platform/UserDefaults.h"
-#include "shell/NodixMacApp.h"
 #include "shell/SceneGraphChoice.h"
-#include "shell/ShellModules.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QHttpServer>
-#include <QHttpServerResponse>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 using probe::report;
 
@@ -56,110 +42,8 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// A catalogue of `count` online nodes in 120 countries.
-QByteArray nodeList(int count)
-{
-    QJsonArray nodes;
-    for (int i = 0; i < count; ++i) {
-        const int country = i % 120;
-        const QString code = QString(QChar(u'A' + country / 26)) + QChar(u'A' + country % 26);
-        nodes.append(
-            QJsonObject{{"address", QStringLiteral("node-%1").arg(i)},
-                        {"remoteAddr", QStringLiteral("https://203.0.113.%1:8585").arg(i % 250)},
-                        {"protocol", "wireguard"},
-                        {"online", true},
-                        {"country", QStringLiteral("Country %1").arg(country)},
-                        {"countryCode", code},
-                        {"city", QStringLiteral("City %1").arg(i)},
-                        {"peers", i % 17}});
-    }
-    return QJsonDocument(QJsonObject{{"count", count}, {"nodes", nodes}})
-        .toJson(QJsonDocument::Compact);
-}
-
-// The preferences of a guest who has used the program before: language chosen, primer offered,
-// entered without an account. Written as a plain file, as the program finds it at start.
-QString returningGuest(const QTemporaryDir &folder)
-{
-    const QString path = folder.filePath(QStringLiteral("defaults.ini"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write("[General]\nhasEnteredApp=true\nvpnPrimeShown=true\ndidChooseLanguage=true\n"
-                   "appLanguage=en\nappAccountToken=6f1c1c52-8f0e-4a57-9a3e-0b1de0c0ffee\n");
-    }
-    return path;
-}
-
-// The application entered as a returning guest on a fresh profile against `backendUrl`, built
-// in the order the program's entry builds it.
-struct Application {
-    Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph)
-        : bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
-    {
-        UserDefaults::setStandard(&defaults);
-        BundleInfo::setMain(&bundle);
-        registerFonts();
-        IdentityServiceClient::configureFromResources();
-        app.emplace(NodixMacApp::Services{std::make_unique<FileVPNPreferences>(
-                                              prompt, folder.filePath(QStringLiteral("vpn.json"))),
-                                          prompt, extensions, &sceneGraph});
-        // The stand-in asks before its first save: the user allows it.
-        QObject::connect(&prompt, &InteractivePermissionPrompt::isAskingChanged, &prompt, [this] {
-            if (prompt.isAsking())
-                prompt.answer(true);
-        });
-    }
-
-    QQuickWindow *window()
-    {
-        return app->engine()
-            .rootObjects()
-            .constFirst()
-            ->property("mainWindow")
-            .value<QQuickWindow *>();
-    }
-
-    AppModel &model() { return app->model(); }
-    bool isListed() { return !model().nodeGroups().isEmpty(); }
-
-    QTemporaryDir folder;
-    UserDefaults defaults{returningGuest(folder)};
-    BundleInfo bundle;
-    InteractivePermissionPrompt prompt;
-    LocalSystemExtensionActivator activator;
-    SystemExtensionManager extensions{activator, [] { return true; }};
-    std::optional<NodixMacApp> app;
-};
-
-QCoro::Task<bool> settled(AppModel &model, VPNManager::Status status)
-{
-    return probe::until([&model, status] {
-        return model.displayStatus() == status && !model.isInitiating() && !model.isSwitching() &&
-               !model.isTransitioning();
-    });
-}
-
-// Counts the window's frames while it lives.
-class FrameCounter {
-public:
-    explicit FrameCounter(QQuickWindow *window)
-        : m_connection(
-              QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }))
-    {
-    }
-    ~FrameCounter() { QObject::disconnect(m_connection); }
-    FrameCounter(const FrameCounter &) = delete;
-    FrameCounter &operator=(const FrameCounter &) = delete;
-
-    const int &frames() const { return m_frames; }
-
-private:
-    int m_frames = 0;
-    QMetaObject::Connection m_connection;
-};
-
 // "frame" at the window's first frame and "listed" at the first frame that shows the node list.
-QCoro::Task<int> startUp(Application &application)
+QCoro::Task<int> startUp(probe::Application &application)
 {
     QQuickWindow *window = application.window();
     bool framed = false;
@@ -197,10 +81,10 @@ std::unique_ptr<QWidget> coverScreen(QScreen *screen)
 
 // CPU per second of wall time and frames per second: shown and idle, connected and shown,
 // connected under another window, minimised, closed.
-QCoro::Task<int> cpuCost(Application &application, int seconds, int connectedSeconds)
+QCoro::Task<int> cpuCost(probe::Application &application, int seconds, int connectedSeconds)
 {
     QQuickWindow *window = application.window();
-    const FrameCounter counter(window);
+    const probe::FrameCounter counter(window);
     const int &frames = counter.frames();
     if (!co_await probe::until([&] { return frames > 0 && application.isListed(); }))
         co_return 1;
@@ -209,7 +93,7 @@ QCoro::Task<int> cpuCost(Application &application, int seconds, int connectedSec
 
     AppModel &model = application.model();
     model.toggleConnection();
-    if (!co_await settled(model, VPNManager::Status::connected))
+    if (!co_await probe::settled(model, VPNManager::Status::connected))
         co_return 1;
     co_await probe::pause(1000);
     co_await probe::reportCpu("cpu_ms_per_s_connected", connectedSeconds, frames);
@@ -234,7 +118,7 @@ QCoro::Task<int> cpuCost(Application &application, int seconds, int connectedSec
 
 // The window's first build with the nodes listed, then a change of language until the rebuilt
 // window shows them again: both in milliseconds, the first from the start of the process.
-QCoro::Task<int> languageRebuild(Application &application, QElapsedTimer clock)
+QCoro::Task<int> languageRebuild(probe::Application &application, QElapsedTimer clock)
 {
     QQuickWindow *window = application.window();
     qint64 shownAt = -1;
@@ -261,65 +145,6 @@ QCoro::Task<int> languageRebuild(Application &application, QElapsedTimer clock)
     co_return 0;
 }
 
-// A backend that serves a catalogue of `count` nodes and a wallet.
-class CatalogueServer {
-public:
-    explicit CatalogueServer(int count)
-        : m_body(nodeList(count))
-    {
-        m_server.route(QStringLiteral("/api/nodes"), [this] {
-            return QHttpServerResponse(QByteArrayLiteral("application/json"), m_body);
-        });
-        m_server.route(QStringLiteral("/api/wallet"), [] {
-            return QHttpServerResponse(QJsonObject{{"address", "halvex1bench"}});
-        });
-        m_port = m_server.listen(QHostAddress::LocalHost, 0);
-    }
-
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
-
-private:
-    QByteArray m_body;
-    QHttpServer m_server;
-    quint16 m_port = 0;
-};
-
-// The longest gap between two turns of the GUI thread's event loop while the catalogue loads
-// and the first frame showing it is drawn, at start and on a forced reload.
-QCoro::Task<int> loadStall(Application &application)
-{
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker,
-                     [&] { longest = std::max(longest, sinceTick.restart()); });
-    sinceTick.start();
-    ticker.start();
-    QQuickWindow *window = application.window();
-    bool shown = false;
-    const QMetaObject::Connection watching =
-        QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                         [&] { shown = shown || application.isListed(); });
-    AppModel &model = application.model();
-    // At start the load overlaps the window's first build; a forced reload of the shown list
-    // is the load alone.
-    co_await probe::until([&] { return model.isLoadingNodes() || shown; });
-    longest = 0;
-    sinceTick.restart();
-    if (!co_await probe::until([&] { return shown; }))
-        co_return 1;
-    QObject::disconnect(watching);
-    report("longest_stall_at_start_ms", double(longest));
-    co_await probe::pause(500);
-    longest = 0;
-    sinceTick.restart();
-    co_await model.loadNodes(true);
-    co_await probe::pause(100);
-    report("longest_stall_ms", double(longest));
-    co_return 0;
-}
-
 // Replies of the shared session not yet deleted.
 qsizetype liveReplies()
 {
@@ -328,7 +153,7 @@ qsizetype liveReplies()
 
 // Connect, switch to another node and disconnect, over and over for `minutes`, with the window
 // shown; once a minute the resident memory and what the cycles left behind.
-QCoro::Task<int> connectCycles(Application &application, int minutes)
+QCoro::Task<int> connectCycles(probe::Application &application, int minutes)
 {
     AppModel &model = application.model();
     if (!co_await probe::until([&] { return application.isListed(); }))
@@ -340,13 +165,13 @@ QCoro::Task<int> connectCycles(Application &application, int minutes)
     int reported = -1;
     while (clock.elapsed() < qint64(minutes) * 60'000) {
         model.selectNode(nodes.at(int(cycles % nodes.size())));
-        if (!co_await settled(model, VPNManager::Status::connected))
+        if (!co_await probe::settled(model, VPNManager::Status::connected))
             co_return 1;
         model.selectNode(nodes.at(int((cycles + 1) % nodes.size())));
-        if (!co_await settled(model, VPNManager::Status::connected))
+        if (!co_await probe::settled(model, VPNManager::Status::connected))
             co_return 1;
         model.toggleConnection();
-        if (!co_await settled(model, VPNManager::Status::disconnected))
+        if (!co_await probe::settled(model, VPNManager::Status::disconnected))
             co_return 1;
         ++cycles;
         const int minute = int(clock.elapsed() / 60'000);
@@ -381,10 +206,7 @@ int main(int argc, char **argv)
         const int value = arguments.value(index).toInt(&ok);
         return ok ? value : fallback;
     };
-    std::optional<CatalogueServer> catalogue;
-    if (mode == QLatin1String("stall"))
-        catalogue.emplace(number(1, 10'000));
-    Application app(catalogue ? catalogue->url() : QUrl(arguments.value(1)), sceneGraph);
+    probe::Application app(QUrl(arguments.value(1)), sceneGraph);
     if (!app.app->start())
         return 1;
     if (mode == QLatin1String("start"))
@@ -393,8 +215,6 @@ int main(int argc, char **argv)
         return probe::exec(cpuCost(app, number(2, 10), number(3, 60)));
     if (mode == QLatin1String("language"))
         return probe::exec(languageRebuild(app, sinceStart));
-    if (mode == QLatin1String("stall"))
-        return probe::exec(loadStall(app));
     if (mode == QLatin1String("cycles"))
         return probe::exec(connectCycles(app, number(2, 60)));
     return 2;

@@ -1,0 +1,65 @@
+#include "Application.h"
+
+#include "ProbeSupport.h"
+#include "accounts/IdentityServiceClient.h"
+#include "platform/FileVPNPreferences.h"
+#include "shell/ShellModules.h"
+
+#include <QFile>
+#include <QJsonObject>
+
+namespace probe {
+
+QString returningGuest(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("defaults.ini"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("[General]\nhasEnteredApp=true\nvpnPrimeShown=true\ndidChooseLanguage=true\n"
+                   "appLanguage=en\nappAccountToken=6f1c1c52-8f0e-4a57-9a3e-0b1de0c0ffee\n");
+    }
+    return path;
+}
+
+Application::Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph)
+    : bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
+{
+    UserDefaults::setStandard(&defaults);
+    BundleInfo::setMain(&bundle);
+    registerFonts();
+    IdentityServiceClient::configureFromResources();
+    app.emplace(NodixMacApp::Services{
+        std::make_unique<FileVPNPreferences>(prompt, folder.filePath(QStringLiteral("vpn.json"))),
+        prompt, extensions, &sceneGraph});
+    // The stand-in asks before its first save: the user allows it.
+    QObject::connect(&prompt, &InteractivePermissionPrompt::isAskingChanged, &prompt, [this] {
+        if (prompt.isAsking())
+            prompt.answer(true);
+    });
+}
+
+QQuickWindow *Application::window()
+{
+    return app->engine().rootObjects().constFirst()->property("mainWindow").value<QQuickWindow *>();
+}
+
+QCoro::Task<bool> settled(AppModel &model, VPNManager::Status status)
+{
+    return until([&model, status] {
+        return model.displayStatus() == status && !model.isInitiating() && !model.isSwitching() &&
+               !model.isTransitioning();
+    });
+}
+
+FrameCounter::FrameCounter(QQuickWindow *window)
+    : m_connection(
+          QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++m_frames; }))
+{
+}
+
+FrameCounter::~FrameCounter()
+{
+    QObject::disconnect(m_connection);
+}
+
+} // namespace probe

@@ -1,0 +1,61 @@
+#pragma once
+
+// The application as the bench's probes run it: started as the program's entry starts it, by a
+// guest who has used it before, on a fresh profile, against the backend at a given address.
+#include "connection/AppModel.h"
+#include "connection/SystemExtensionManager.h"
+#include "platform/BundleInfo.h"
+#include "platform/InteractivePermissionPrompt.h"
+#include "platform/UserDefaults.h"
+#include "shell/NodixMacApp.h"
+
+#include <QCoroTask>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <optional>
+
+class SceneGraphChoice;
+
+namespace probe {
+
+// The preferences of a guest who has used the program before: language chosen, primer offered,
+// entered without an account. Written as a plain file, as the program finds it at start.
+QString returningGuest(const QTemporaryDir &folder);
+
+// Built in the order the program's entry builds it.
+struct Application {
+    Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph);
+
+    QQuickWindow *window();
+    AppModel &model() { return app->model(); }
+    bool isListed() { return !model().nodeGroups().isEmpty(); }
+
+    QTemporaryDir folder;
+    UserDefaults defaults{returningGuest(folder)};
+    BundleInfo bundle;
+    InteractivePermissionPrompt prompt;
+    LocalSystemExtensionActivator activator;
+    SystemExtensionManager extensions{activator, [] { return true; }};
+    std::optional<NodixMacApp> app;
+};
+
+// Completes once the model shows `status` with no attempt under way; false after a while.
+QCoro::Task<bool> settled(AppModel &model, VPNManager::Status status);
+
+// Counts the window's frames while it lives.
+class FrameCounter {
+public:
+    explicit FrameCounter(QQuickWindow *window);
+    ~FrameCounter();
+    FrameCounter(const FrameCounter &) = delete;
+    FrameCounter &operator=(const FrameCounter &) = delete;
+
+    const int &frames() const { return m_frames; }
+
+private:
+    int m_frames = 0;
+    QMetaObject::Connection m_connection;
+};
+
+} // namespace probe
