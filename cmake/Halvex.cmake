@@ -30,7 +30,7 @@ function(halvex_add_test folder)
     endif()
     halvex_warnings(${target})
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 120)
+        PROPERTIES TIMEOUT 120 LABELS ${folder})
 endfunction()
 
 # The QML module of a src/ folder: every .qml file directly in the folder; the module loads
