@@ -5,7 +5,8 @@ import Halvex.Core
 // Plays one named animation of the application's resources in an endless loop, scaled to fit
 // the frame its parent gives it. It runs only while shown in a visible window and while the
 // application is active, and then goes on from the frame where it stopped. The name and the
-// speed are read once, when the view is made.
+// speed are read once, when the view is made; the animation itself is read the first time the
+// view is shown, so a view made hidden reads nothing.
 Item {
     id: view
 
@@ -15,6 +16,8 @@ Item {
     // The application's state; a test may drive it.
     property bool applicationActive: Qt.application.state === Qt.ApplicationActive
     readonly property bool playing: playback.playing
+    readonly property bool shown: visible && WindowExposure.exposed
+    property url animationSource
 
     clip: true
     Accessible.ignored: true
@@ -25,7 +28,7 @@ Item {
         objectName: "loopingAnimationPlayback"
         player: lottie
         ready: lottie.status === LottieAnimation.Ready
-        shown: view.visible && view.WindowExposure.exposed
+        shown: view.shown
         applicationActive: view.applicationActive
     }
 
@@ -56,5 +59,14 @@ Item {
         }
     }
 
-    Component.onCompleted: lottie.source = playback.source(view.name)
+    function loadOnceShown() {
+        if (view.shown && lottie.source.toString() === "")
+            lottie.source = view.animationSource
+    }
+
+    onShownChanged: loadOnceShown()
+    Component.onCompleted: {
+        animationSource = playback.source(view.name)
+        loadOnceShown()
+    }
 }

@@ -90,6 +90,25 @@ TEST_F(LoopingAnimationViewTest, PausesWhileUnseenOrInTheBackgroundAndGoesOnFrom
     EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
 }
 
+TEST_F(LoopingAnimationViewTest, AViewMadeHiddenReadsItsAnimationWhenFirstShown)
+{
+    QQuickItem *root = view.load(QUrl(QStringLiteral("qrc:/Halvex/Core/LoopingAnimationView.qml")),
+                                 {{QStringLiteral("name"), QStringLiteral("NetworkGlobe")},
+                                  {QStringLiteral("visible"), false}},
+                                 QSize(250, 250));
+    ASSERT_NE(root, nullptr);
+    view.render();
+    EXPECT_TRUE(player()->property("source").toUrl().isEmpty());
+    // Renamed meanwhile: the name it was made with still counts.
+    root->setProperty("name", QStringLiteral("Elsewhere"));
+
+    root->setVisible(true);
+    EXPECT_EQ(player()->property("source").toUrl(),
+              QUrl(QStringLiteral("qrc:/halvex/animations/NetworkGlobe.json")));
+    EXPECT_TRUE(Wait::until([root] { return root->property("playing").toBool(); }));
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
+}
+
 TEST_F(LoopingAnimationViewTest, LaterChangesOfNameAndSpeedAreNotApplied)
 {
     QQuickItem *root = load(QSize(250, 250));
