@@ -29,7 +29,8 @@ struct yield {
 };
 
 // Waits for one emission of `signal` or for the token's cancellation, whichever comes first;
-// throws CancellationError in the second case. The coroutine resumes on the event loop.
+// throws CancellationError in the second case. The coroutine resumes on the event loop, once:
+// a cancellation that follows the signal before the coroutine has run again changes nothing.
 template<typename Sender, typename Signal> class SignalOrCancel {
 public:
     SignalOrCancel(const Sender *sender, Signal signal, CancellationToken token)
@@ -58,8 +59,10 @@ public:
 private:
     void finish(bool cancelled)
     {
+        if (m_isDone)
+            return;
+        m_isDone = true;
         m_cancelled = cancelled;
-        m_context->disconnect();
         QObject::disconnect(m_sender, nullptr, m_context.get(), nullptr);
         resumeLater(m_handle);
     }
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<QObject> m_context;
     std::coroutine_handle<> m_handle;
     bool m_cancelled = false;
+    bool m_isDone = false;
 };
 
 // Deletes an object on the event loop: a reply may still be inside its own signals.

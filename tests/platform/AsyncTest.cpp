@@ -1,8 +1,8 @@
+#include "platform/Async.h"
+
+#include "platform/Clock.h"
 #include "support/ManualClock.h"
 #include "support/TestSupport.h"
-
-#include "platform/Async.h"
-#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,11 @@ TEST(ManualClock, SleepersWakeOnlyWhenTheirDeadlineIsPassedAndInOrder)
     ManualClock clock;
     QStringList woke;
     auto sleeper = [&](Clock::Duration duration, QString name) {
-        return TaskHandle::start([&clock, &woke, duration, name](CancellationToken) -> QCoro::Task<void> {
-            co_await clock.sleep(duration);
-            woke << name;
-        });
+        return TaskHandle::start(
+            [&clock, &woke, duration, name](CancellationToken) -> QCoro::Task<void> {
+                co_await clock.sleep(duration);
+                woke << name;
+            });
     };
     auto late = sleeper(1200ms, QStringLiteral("late"));
     auto early = sleeper(700ms, QStringLiteral("early"));
@@ -78,4 +79,31 @@ TEST(SystemClock, SleepOfZeroCompletesAndACancelledTokenThrowsAtOnce)
     CancellationSource source;
     source.cancel();
     EXPECT_THROW(Wait::result(clock.sleep(10s, source.token())), CancellationError);
+}
+
+// The signal and a cancellation can both arrive before the waiter runs again: it is resumed
+// once, by the first, and not a second time at its next wait.
+TEST(SignalOrCancel, ASignalAndACancellationInOneTurnResumeTheWaiterOnce)
+{
+    QObject sender;
+    QObject silent;
+    CancellationSource source;
+    int stage = 0;
+    bool cancelled = false;
+    auto waiter = [&]() -> QCoro::Task<void> {
+        try {
+            co_await Async::SignalOrCancel(&sender, &QObject::objectNameChanged, source.token());
+        } catch (const CancellationError &) {
+            cancelled = true;
+        }
+        stage = 1;
+        co_await Async::SignalOrCancel(&silent, &QObject::objectNameChanged, CancellationToken());
+        stage = 2;
+    };
+    const QCoro::Task<void> task = waiter();
+    sender.setObjectName(QStringLiteral("signalled"));
+    source.cancel();
+    Wait::drain();
+    EXPECT_EQ(stage, 1);
+    EXPECT_FALSE(cancelled) << "the signal came first";
 }
