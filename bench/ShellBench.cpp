@@ -286,6 +286,12 @@ void ConnectCycles(benchmark::State &state)
             }
         }
         process.waitForFinished();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            state.SkipWithError(current.contains(QStringLiteral("unsettled_cycle"))
+                                    ? "a connect, switch or disconnect did not settle"
+                                    : "the probe ended early");
+            return;
+        }
     }
     if (atTen.isEmpty())
         atTen = last;

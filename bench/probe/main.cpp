@@ -22,7 +22,9 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 using probe::report;
 
@@ -164,15 +166,21 @@ QCoro::Task<int> connectCycles(probe::Application &application, int minutes)
     qint64 cycles = 0;
     int reported = -1;
     while (clock.elapsed() < qint64(minutes) * 60'000) {
-        model.selectNode(nodes.at(int(cycles % nodes.size())));
-        if (!co_await probe::settled(model, VPNManager::Status::connected))
-            co_return 1;
-        model.selectNode(nodes.at(int((cycles + 1) % nodes.size())));
-        if (!co_await probe::settled(model, VPNManager::Status::connected))
-            co_return 1;
-        model.toggleConnection();
-        if (!co_await probe::settled(model, VPNManager::Status::disconnected))
-            co_return 1;
+        // Connect to one node, switch to the next, disconnect.
+        const std::pair<std::function<void()>, VPNManager::Status> steps[] = {
+            {[&] { model.selectNode(nodes.at(int(cycles % nodes.size()))); },
+             VPNManager::Status::connected},
+            {[&] { model.selectNode(nodes.at(int((cycles + 1) % nodes.size()))); },
+             VPNManager::Status::connected},
+            {[&] { model.toggleConnection(); }, VPNManager::Status::disconnected},
+        };
+        for (const auto &[act, status] : steps) {
+            act();
+            if (!co_await probe::settled(model, status)) {
+                report("unsettled_cycle", double(cycles));
+                co_return 1;
+            }
+        }
         ++cycles;
         const int minute = int(clock.elapsed() / 60'000);
         if (minute != reported) {
