@@ -12,7 +12,7 @@ namespace probe {
 
 QString returningGuest(const QTemporaryDir &folder)
 {
-    const QString path = folder.filePath(QStringLiteral("defaults.ini"));
+    QString path = folder.filePath(QStringLiteral("defaults.ini"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write("[General]\nhasEnteredApp=true\nvpnPrimeShown=true\ndidChooseLanguage=true\n"
