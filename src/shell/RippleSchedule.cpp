@@ -37,6 +37,7 @@ void RippleSchedule::setRingCount(int count)
     if (count == m_ringCount)
         return;
     m_ringCount = count;
+    placeRings();
     emit ringsChanged();
 }
 
@@ -45,6 +46,7 @@ void RippleSchedule::setPeriod(double seconds)
     if (seconds == m_period)
         return;
     m_period = seconds;
+    placeRings();
     emit ringsChanged();
 }
 
@@ -53,7 +55,30 @@ void RippleSchedule::setTime(double seconds)
     if (seconds == m_time)
         return;
     m_time = seconds;
+    placeRings();
     emit ringsChanged();
+}
+
+void RippleSchedule::placeRing(int index, QQuickItem *ring)
+{
+    if (index < 0)
+        return;
+    if (index >= m_rings.size())
+        m_rings.resize(index + 1);
+    m_rings[index] = ring;
+    placeRings();
+}
+
+void RippleSchedule::placeRings()
+{
+    for (qsizetype index = 0; index < m_rings.size(); ++index) {
+        QQuickItem *ring = m_rings.at(index);
+        if (!ring)
+            continue;
+        const double p = phase(int(index), m_ringCount, m_time, m_period);
+        ring->setOpacity(index < m_ringCount ? opacity(p) : 0);
+        ring->setScale(scale(p));
+    }
 }
 
 void RippleSchedule::setRunning(bool running)
@@ -68,28 +93,4 @@ void RippleSchedule::setRunning(bool running)
         m_ticker.stop();
     }
     emit runningChanged();
-}
-
-QList<qreal> RippleSchedule::opacities() const
-{
-    QList<qreal> values;
-    for (double p : phases())
-        values.append(opacity(p));
-    return values;
-}
-
-QList<qreal> RippleSchedule::scales() const
-{
-    QList<qreal> values;
-    for (double p : phases())
-        values.append(scale(p));
-    return values;
-}
-
-QList<double> RippleSchedule::phases() const
-{
-    QList<double> values;
-    for (int ring = 0; ring < m_ringCount; ++ring)
-        values.append(phase(ring, m_ringCount, m_time, m_period));
-    return values;
 }

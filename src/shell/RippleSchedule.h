@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 // Where each ripple ring stands at a moment: a ring grows from its base size while it fades,
@@ -19,10 +21,8 @@ class RippleSchedule : public QObject {
     Q_PROPERTY(double period READ period WRITE setPeriod NOTIFY ringsChanged)
     // Seconds since 2001-01-01 00:00:00 UTC; every frame sets it to now while running.
     Q_PROPERTY(double time READ time WRITE setTime NOTIFY ringsChanged)
-    // Ticks with the frames only while true.
+    // Ticks with the frames only while true; each tick places the rings.
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
-    Q_PROPERTY(QList<qreal> opacities READ opacities NOTIFY ringsChanged)
-    Q_PROPERTY(QList<qreal> scales READ scales NOTIFY ringsChanged)
     Q_PROPERTY(qreal lineWidth READ lineWidth CONSTANT)
 
 public:
@@ -47,8 +47,9 @@ public:
     // Where the frames' dates come from; the system clock unless a test sets one.
     void setClock(Clock &clock);
 
-    QList<qreal> opacities() const;
-    QList<qreal> scales() const;
+    // The item that draws ring `index`: from now on its opacity and scale follow the schedule,
+    // set directly on each frame rather than through bindings.
+    Q_INVOKABLE void placeRing(int index, QQuickItem *ring);
     qreal lineWidth() const { return 2; }
 
 signals:
@@ -56,8 +57,8 @@ signals:
     void runningChanged();
 
 private:
-    QList<double> phases() const;
     double now() const { return referenceTime(m_clock->date()); }
+    void placeRings();
 
     Clock *m_clock;
     int m_ringCount = 3;
@@ -65,4 +66,5 @@ private:
     double m_time = 0;
     bool m_running = false;
     FrameTicker m_ticker;
+    QList<QPointer<QQuickItem>> m_rings;
 };

@@ -39,8 +39,7 @@ Item {
             color: "transparent"
             border.width: root.schedule.lineWidth
             border.color: root.tint
-            opacity: root.schedule.opacities[ring.index] ?? 0
-            scale: root.schedule.scales[ring.index] ?? 1
+            Component.onCompleted: root.schedule.placeRing(ring.index, ring)
         }
     }
 }

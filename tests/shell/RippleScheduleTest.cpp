@@ -3,6 +3,7 @@
 #include "support/ManualClock.h"
 
 #include <QDateTime>
+#include <QQuickItem>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -78,31 +79,45 @@ TEST(RipplePhase, TimeIsCountedFromTheReferenceDate)
     }
 }
 
-TEST(RippleScheduleRings, ListsEveryRingAtTheGivenTime)
+TEST(RippleScheduleRings, PlacesEveryRingAtTheGivenTime)
 {
+    QQuickItem rings[3];
     RippleSchedule schedule;
     schedule.setRingCount(3);
     schedule.setPeriod(2.8);
+    for (int index = 0; index < 3; ++index)
+        schedule.placeRing(index, &rings[index]);
     schedule.setTime(1.4);
-    ASSERT_EQ(schedule.opacities().size(), 3);
-    ASSERT_EQ(schedule.scales().size(), 3);
-    EXPECT_NEAR(schedule.opacities()[0], 0.225, 1e-9);
-    EXPECT_NEAR(schedule.scales()[1], 1 + (1.0 / 3 + 0.5) * 0.85, 1e-9);
+    EXPECT_NEAR(rings[0].opacity(), 0.225, 1e-6);
+    EXPECT_NEAR(rings[1].scale(), 1 + (1.0 / 3 + 0.5) * 0.85, 1e-6);
 
     // Two schedules at the same moment draw the same rings.
-    RippleSchedule other;
-    other.setTime(1.4);
-    EXPECT_EQ(other.opacities(), schedule.opacities());
+    QQuickItem other;
+    RippleSchedule otherSchedule;
+    otherSchedule.placeRing(0, &other);
+    otherSchedule.setTime(1.4);
+    EXPECT_EQ(other.opacity(), rings[0].opacity());
+    EXPECT_EQ(other.scale(), rings[0].scale());
 
-    schedule.setRingCount(0);
-    EXPECT_TRUE(schedule.opacities().isEmpty());
+    // A ring beyond the count is not drawn; a ring that is gone is let go.
+    schedule.setRingCount(2);
+    EXPECT_EQ(rings[2].opacity(), 0);
+    {
+        QQuickItem gone;
+        schedule.placeRing(3, &gone);
+    }
+    schedule.setTime(2.0);
+    EXPECT_EQ(rings[2].opacity(), 0);
+    EXPECT_GT(rings[0].opacity(), 0);
 }
 
 TEST(RippleScheduleRings, TicksOnlyWhileRunningAndTakesTheClocksPhaseWhenStartedAgain)
 {
     ManualClock clock;
+    QQuickItem ring;
     RippleSchedule schedule;
     schedule.setClock(clock);
+    schedule.placeRing(0, &ring);
     EXPECT_FALSE(schedule.isTicking());
     schedule.setTime(0);
     schedule.setRunning(true);
@@ -119,6 +134,6 @@ TEST(RippleScheduleRings, TicksOnlyWhileRunningAndTakesTheClocksPhaseWhenStarted
     EXPECT_EQ(schedule.time(), stoppedAt);
     schedule.setRunning(true);
     EXPECT_NEAR(schedule.time(), stoppedAt + 1.3, 1e-6);
-    EXPECT_NEAR(schedule.opacities()[0],
+    EXPECT_NEAR(ring.opacity(),
                 RippleSchedule::opacity(RippleSchedule::phase(0, 3, stoppedAt + 1.3, 2.8)), 1e-6);
 }
