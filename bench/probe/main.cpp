@@ -160,7 +160,12 @@ QCoro::Task<int> connectCycles(probe::Application &application, int minutes)
     AppModel &model = application.model();
     if (!co_await probe::until([&] { return application.isListed(); }))
         co_return 1;
-    const QList<Node> nodes = model.filteredNodes();
+    // The nodes a user can connect to: an offline node refuses.
+    QList<Node> nodes;
+    for (const Node &node : model.filteredNodes()) {
+        if (node.online)
+            nodes.append(node);
+    }
     QElapsedTimer clock;
     clock.start();
     qint64 cycles = 0;
