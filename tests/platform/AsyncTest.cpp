@@ -88,8 +88,10 @@ TEST(SignalOrCancel, ASignalAndACancellationInOneTurnResumeTheWaiterOnce)
     QObject sender;
     QObject silent;
     CancellationSource source;
+    CancellationSource later;
     int stage = 0;
     bool cancelled = false;
+    bool ended = false;
     auto waiter = [&]() -> QCoro::Task<void> {
         try {
             co_await Async::SignalOrCancel(&sender, &QObject::objectNameChanged, source.token());
@@ -97,13 +99,20 @@ TEST(SignalOrCancel, ASignalAndACancellationInOneTurnResumeTheWaiterOnce)
             cancelled = true;
         }
         stage = 1;
-        co_await Async::SignalOrCancel(&silent, &QObject::objectNameChanged, CancellationToken());
-        stage = 2;
+        try {
+            co_await Async::SignalOrCancel(&silent, &QObject::objectNameChanged, later.token());
+            stage = 2;
+        } catch (const CancellationError &) {
+        }
+        ended = true;
     };
     const QCoro::Task<void> task = waiter();
     sender.setObjectName(QStringLiteral("signalled"));
     source.cancel();
     Wait::drain();
     EXPECT_EQ(stage, 1);
+    // The second wait ends here, so the coroutine finishes.
+    later.cancel();
+    EXPECT_TRUE(Wait::until([&] { return ended; }));
     EXPECT_FALSE(cancelled) << "the signal came first";
 }
