@@ -22,11 +22,6 @@ qreal band(qreal x, qreal from, qreal to, qreal deviation)
 
 } // namespace
 
-BlurProfile::BlurProfile(QObject *parent)
-    : QObject(parent)
-{
-}
-
 qreal BlurProfile::coverage(qreal r, qreal innerRadius, qreal outerRadius, qreal blur)
 {
     const qreal inner = std::clamp(innerRadius, qreal(0), std::max(outerRadius, qreal(0)));
@@ -39,17 +34,17 @@ qreal BlurProfile::coverage(qreal r, qreal innerRadius, qreal outerRadius, qreal
 
 void BlurProfile::setInnerRadius(qreal radius)
 {
-    update(m_innerRadius, radius);
+    m_innerRadius = radius;
 }
 
 void BlurProfile::setOuterRadius(qreal radius)
 {
-    update(m_outerRadius, radius);
+    m_outerRadius = radius;
 }
 
 void BlurProfile::setBlur(qreal blur)
 {
-    update(m_blur, blur);
+    m_blur = blur;
 }
 
 qreal BlurProfile::extent() const
@@ -95,12 +90,4 @@ QList<qreal> BlurProfile::samples() const
 qreal BlurProfile::deviation() const
 {
     return deviationOf(m_blur);
-}
-
-void BlurProfile::update(qreal &field, qreal value)
-{
-    if (value == field)
-        return;
-    field = value;
-    emit changed();
 }
