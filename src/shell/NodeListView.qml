@@ -216,6 +216,26 @@ ColumnLayout {
             cacheBuffer: 0
             boundsBehavior: Flickable.StopAtBounds
 
+            // The row at the bottom edge, or the last row when the rows end above it; none
+            // before the rows are laid out.
+            function lastRowInView() {
+                const row = indexAt(0, contentY + height - 1)
+                if (row >= 0)
+                    return row
+                return itemAtIndex(count - 1) ? count - 1 : -1
+            }
+
+            // The page follows what the list shows, whatever changed it: a scroll, a taller
+            // window, or rows that came or went (a refresh keeps the rows of the first page).
+            function pageToView() {
+                rows.rowsShownThrough(lastRowInView())
+            }
+
+            onContentYChanged: Qt.callLater(pageToView)
+            onHeightChanged: Qt.callLater(pageToView)
+            onContentHeightChanged: Qt.callLater(pageToView)
+            onCountChanged: Qt.callLater(pageToView)
+
             add: Transition {
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.InOutQuad }
             }
@@ -247,8 +267,6 @@ ColumnLayout {
                 width: ListView.view.width
                 height: loader.item ? loader.item.implicitHeight : 0
 
-                // A row that comes on screen may ask for the next page of groups.
-                Component.onCompleted: rows.rowAppeared(cell.index)
                 onActiveFocusChanged: {
                     if (activeFocus)
                         ListView.view.positionViewAtIndex(cell.index, ListView.Contain)
