@@ -274,6 +274,55 @@ TEST_P(NodeListViewTest, RefreshAndF5ForceAReload)
     ASSERT_TRUE(eventually([&] { return !model().isLoadingNodes(); }));
 }
 
+// The badge keeps its whole text and stays clear of the open/close button in every language,
+// beside a name long enough to give way.
+TEST_P(NodeListViewTest, BadgesKeepClearOfTheToggleInEveryLanguage)
+{
+    givenSavedConfiguration();
+    const QString name = QStringLiteral("Bosnia and Herzegovina");
+    backend.script("GET", "/api/nodes",
+                   Wire::nodes({node("sarajevo", name, "BA", "Sarajevo", true, 1),
+                                node("mostar", name, "BA", "Mostar", true, 2)}));
+    Wait::result(model().loadNodes(false));
+    backend.script("POST", "/api/connect", Wire::connected("s1", "sarajevo"));
+    ASSERT_NE(show({{QStringLiteral("expanded"), QStringList{"BA"}}}), nullptr);
+    ASSERT_TRUE(view.click("groupButton_BA"));
+    ASSERT_TRUE(eventually([&] { return tunnel().startCount == 1; }));
+
+    const auto sceneRect = [](const QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const VPNManager::Status status :
+         {VPNManager::Status::connecting, VPNManager::Status::connected}) {
+        if (status == VPNManager::Status::connected)
+            report(VPNConnection::connected);
+        ASSERT_EQ(model().displayStatus(), status);
+        for (const AppLanguage language : AppLanguage::allCases()) {
+            SCOPED_TRACE(language.code().toStdString() + " " + std::to_string(int(status)));
+            const LanguageScope scope(language);
+            view.render();
+            QQuickItem *badge = view.find("groupBadge_BA");
+            QQuickItem *nodeBadge = view.find("nodeBadge_sarajevo");
+            ASSERT_TRUE(badge && nodeBadge);
+            ASSERT_TRUE(badge->isVisible());
+            const QRectF badgeRect = sceneRect(badge);
+            const QRectF toggle = sceneRect(view.find("toggle_BA"));
+            const QRectF nameRect = sceneRect(view.find("groupName_BA"));
+            EXPECT_EQ(toggle.width(), 30);
+            EXPECT_LE(badgeRect.right(), toggle.left() - 13);
+            EXPECT_LE(nameRect.right(), badgeRect.left() - 8);
+            EXPECT_GE(badge->width(), badge->implicitWidth());
+            const QRectF nodeRow = sceneRect(view.find("nodeRow_sarajevo"));
+            EXPECT_LE(sceneRect(nodeBadge).right(), nodeRow.right() - 14);
+            EXPECT_GE(nodeBadge->width(), nodeBadge->implicitWidth());
+            shoot(QStringLiteral("badge-%1-%2")
+                      .arg(language.code(), status == VPNManager::Status::connected
+                                                ? QStringLiteral("connected")
+                                                : QStringLiteral("connecting")));
+        }
+    }
+}
+
 // After a refresh the rows of the first page stay as they were; the list must go on growing as
 // the user scrolls to its end or makes the window taller.
 TEST_P(NodeListViewTest, AfterARefreshTheListGrowsToItsEnd)
