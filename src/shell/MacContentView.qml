@@ -134,6 +134,7 @@ Item {
 
             ColumnLayout {
                 Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
                 spacing: 10
 
                 Text {
@@ -143,9 +144,11 @@ Item {
                     font: Theme.font(Font.Bold, 11, 1.4)
                     color: Theme.textSecondary
                 }
+                // As wide as the column offers, up to its maximum, whatever it shows.
                 LocationPill {
                     objectName: "locationPill"
                     Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
                     Layout.maximumWidth: 360
                     node: content.model.activeNode
                     showsChevron: false
