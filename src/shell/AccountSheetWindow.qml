@@ -1,4 +1,5 @@
 import QtQuick
+import Halvex.Core
 import Halvex.Accounts
 import Halvex.Connection
 
@@ -11,6 +12,7 @@ SheetWindow {
     required property AuthManager auth
 
     objectName: "accountSheetWindow"
+    title: LocalizationManager.translate("Account")
     sheetWidth: 460
     sheetHeight: 620
 

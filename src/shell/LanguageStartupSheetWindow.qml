@@ -6,6 +6,7 @@ import Halvex.Settings
 // chosen; it has no way out but "Continue".
 SheetWindow {
     objectName: "languageStartupSheet"
+    title: "Halvex VPN"
     sheetWidth: 460
     sheetHeight: 620
     dismissible: false

@@ -1,4 +1,5 @@
 import QtQuick
+import Halvex.Core
 import Halvex.Connection
 
 // The VPN-permission primer as a sheet of the main window, 480 x 560. It cannot be dismissed
@@ -9,6 +10,7 @@ SheetWindow {
     required property AppModel model
 
     objectName: "vpnPrimeSheet"
+    title: LocalizationManager.translate("Allow VPN access")
     sheetWidth: 480
     sheetHeight: 560
     dismissible: !primer.requesting

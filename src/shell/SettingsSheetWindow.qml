@@ -10,6 +10,7 @@ SheetWindow {
     required property AppSettings settings
 
     objectName: "settingsSheetWindow"
+    title: LocalizationManager.translate("Settings")
     sheetWidth: 460
     sheetHeight: 560
 
