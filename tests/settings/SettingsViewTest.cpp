@@ -1,5 +1,5 @@
 #include "MailClient.h"
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 #include "core/AppSettings.h"
 #include "core/LocalizationManager.h"
 #include "platform/UserDefaults.h"

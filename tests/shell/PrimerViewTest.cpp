@@ -1,10 +1,11 @@
 #include "ShellTestSupport.h"
-#include "support/ShotDirectory.h"
 #include "platform/UserDefaults.h"
 #include "shell/ShellModules.h"
+#include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 #include "support/model/ModelFixture.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -59,8 +60,9 @@ public:
         return item && item->isVisible() && item->width() > 0 && item->height() > 0;
     }
 
-    // The main content over the model, on an installation that has not offered the primer yet.
-    QQuickItem *showContent(ViewHarness &harness)
+    // The main content over the model, on an installation that has not offered the primer yet;
+    // `settled` once it has faded in.
+    QQuickItem *showContent(ViewHarness &harness, bool settled = true)
     {
         UserDefaults::standard().remove(QStringLiteral("vpnPrimeShown"));
         // The content reads only the signed-in user of the account manager; its host is a
@@ -77,8 +79,12 @@ public:
         return harness.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
                             {{QStringLiteral("model"), QVariant::fromValue(&model())},
                              {QStringLiteral("auth"), stub->property("auth")},
-                             {QStringLiteral("host"), stub->property("host")}});
+                             {QStringLiteral("host"), stub->property("host")},
+                             {QStringLiteral("settled"), settled}});
     }
+
+    // The open primer sheet, made when it is presented.
+    QQuickWindow *sheet() const { return view.find<QQuickWindow>(QStringLiteral("vpnPrimeSheet")); }
 
     void shoot(const QString &state, QQuickWindow *window = nullptr) const
     {
@@ -157,35 +163,48 @@ TEST_P(PrimerViewTest, TheMainContentShowsItAsASheetThatCannotBeDismissedWhileRe
     ASSERT_NE(showContent(view), nullptr);
     // No configuration is saved: the start-up offers the primer.
     ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
-    auto *sheet = view.find<QQuickWindow>(QStringLiteral("vpnPrimeSheet"));
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(eventually([&] { return sheet->isVisible(); }));
-    EXPECT_EQ(sheet->size(), QSize(480, 560));
+    ASSERT_TRUE(eventually([&] { return sheet() && sheet()->isVisible(); }));
+    EXPECT_EQ(sheet()->size(), QSize(480, 560));
+    EXPECT_EQ(sheet()->modality(), Qt::WindowModal);
 
     // Escape dismisses the idle sheet and clears the flag; raising the flag shows it again.
-    QTest::keyClick(sheet, Qt::Key_Escape);
-    EXPECT_FALSE(sheet->isVisible());
+    const QPointer<QQuickWindow> first = sheet();
+    QTest::keyClick(first, Qt::Key_Escape);
     EXPECT_FALSE(model().showVPNPrime());
+    ASSERT_TRUE(eventually([&] { return first.isNull(); }));
     model().setShowVPNPrime(true);
-    ASSERT_TRUE(eventually([&] { return sheet->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return sheet() && sheet()->isVisible(); }));
 
-    QQuickItem *allow = findItem(sheet->contentItem(), QStringLiteral("allowButton"));
+    QQuickWindow *open = sheet();
+    QQuickItem *allow = findItem(open->contentItem(), QStringLiteral("allowButton"));
     ASSERT_NE(allow, nullptr);
     QTest::mouseClick(
-        sheet, Qt::LeftButton, Qt::NoModifier,
+        open, Qt::LeftButton, Qt::NoModifier,
         allow->mapToScene(QPointF(allow->width() / 2, allow->height() / 2)).toPoint());
     ASSERT_TRUE(eventually([&] { return heldActivator.requests.size() == 1; }));
-    shoot("sheet-requesting", sheet);
-    QTest::keyClick(sheet, Qt::Key_Escape);
-    sheet->close();
+    shoot("sheet-requesting", open);
+    QTest::keyClick(open, Qt::Key_Escape);
+    open->close();
     Wait::drain();
-    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(open->isVisible());
     EXPECT_TRUE(model().showVPNPrime());
 
     heldActivator.finish(SystemExtensionRequest::Result::completed);
     ASSERT_TRUE(eventually([&] { return !model().showVPNPrime(); }));
-    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(eventually([&] { return sheet() == nullptr; }));
     EXPECT_EQ(preferences.store.size(), 1);
+}
+
+TEST_P(PrimerViewTest, TheSheetWaitsUntilTheContentHasSettled)
+{
+    QQuickItem *content = showContent(view, false);
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
+    Wait::drain();
+    EXPECT_EQ(sheet(), nullptr);
+
+    content->setProperty("settled", true);
+    EXPECT_TRUE(eventually([&] { return sheet() && sheet()->isVisible(); }));
 }
 
 TEST_P(PrimerViewTest, TheSheetGoesWithTheMainContent)
