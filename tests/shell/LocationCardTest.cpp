@@ -44,7 +44,8 @@ public:
         return view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
                          {{QStringLiteral("model"), QVariant::fromValue(&model())},
                           {QStringLiteral("auth"), stub->property("auth")},
-                          {QStringLiteral("host"), stub->property("host")}},
+                          {QStringLiteral("host"), stub->property("host")},
+                          {QStringLiteral("settled"), true}},
                          size);
     }
 
