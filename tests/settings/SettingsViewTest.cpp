@@ -2,6 +2,7 @@
 #include "ScopedEnvironment.h"
 #include "core/AppSettings.h"
 #include "core/LocalizationManager.h"
+#include "core/Theme.h"
 #include "platform/UserDefaults.h"
 #include "settings/LoginItemService.h"
 #include "shell/ShellModules.h"
@@ -130,6 +131,23 @@ TEST_P(SettingsView, MenusStoreTheChosenValueAtOnce)
     ASSERT_TRUE(view.click(view.find(u"protocolMenuItem_all"_qs)));
     EXPECT_EQ(defaults.string(u"protocolFilter"_qs), u"all"_qs);
     EXPECT_EQ(view.find(u"protocolMenu"_qs)->property("label").toString(), u"Automatic"_qs);
+}
+
+TEST_P(SettingsView, AnOpenMenuHidesTheCardBeneathIt)
+{
+    ASSERT_TRUE(view.click(u"protocolMenu"_qs));
+    view.render();
+    const auto *popup = view.find<QObject>(u"protocolMenuPopup"_qs);
+    ASSERT_NE(popup, nullptr);
+    const auto *surface = popup->property("background").value<QQuickItem *>();
+    ASSERT_NE(surface, nullptr);
+    // Inside the border, beside the items.
+    const QPointF inside = surface->mapToScene(QPointF(3, surface->height() / 2));
+    const QImage image = view.window()->grabWindow();
+    const QColor pixel = image.pixelColor(inside.toPoint());
+    const QColor expected =
+        Theme::menuFill(GetParam() ? Theme::Appearance::dark : Theme::Appearance::light);
+    EXPECT_EQ(pixel.name().toStdString(), expected.name().toStdString());
 }
 
 TEST_P(SettingsView, TogglesWriteThePreferenceAndTheLoginItem)
