@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +217,13 @@ TEST_P(SettingsView, TheLanguageListAppliesALanguageAtOnceAndGoesBack)
     EXPECT_TRUE(view.find(u"languageRow_de"_qs)->property("selected").toBool());
     EXPECT_FALSE(view.find(u"languageRow_en"_qs)->property("selected").toBool());
     shot(u"settings-language-german"_qs);
+    // The keyboard moves on to the next row, which shows the focus ring, not the selection.
+    QTest::keyClick(view.window(), Qt::Key_Tab);
+    const QQuickItem *portuguese = view.find(u"languageRow_pt"_qs);
+    ASSERT_TRUE(portuguese->hasActiveFocus());
+    EXPECT_TRUE(portuguese->findChild<QQuickItem *>(u"focusRing"_qs)->isVisible());
+    EXPECT_FALSE(portuguese->property("selected").toBool());
+    shot(u"settings-language-focus"_qs);
 
     ASSERT_TRUE(view.click(u"backButton"_qs));
     ASSERT_TRUE(settle());
