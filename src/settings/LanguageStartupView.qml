@@ -39,7 +39,8 @@ Item {
             Layout.leftMargin: 28
             Layout.rightMargin: 28
             Layout.topMargin: 44
-            Layout.bottomMargin: 24
+            // 24 above the first row, of which the list keeps 4 for the focus ring around it.
+            Layout.bottomMargin: 24 - rows.y
             spacing: 14
 
             Item {
@@ -105,12 +106,13 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             showsIndicators: false
-            contentHeight: rows.implicitHeight + 12
+            contentHeight: rows.y + rows.implicitHeight + 12
             onHeightChanged: rows.revealSelected()
 
             Column {
                 id: rows
                 x: 22
+                y: 4
                 width: parent.width - 44
                 spacing: 10
 
