@@ -180,6 +180,27 @@ private:
     QImage m_image;
 };
 
+QColor plateColour()
+{
+    return QColor(20, 20, 22, 230);
+}
+
+// The glyph in the status's tint on its plate.
+QImage statusImage(VPNManager::Status status)
+{
+    const QImage &glyph = MenuBarLabel::templateImage();
+    if (glyph.isNull())
+        return {};
+    const qreal edge = MenuBarLabel::edgeWidth * MenuBarLabel::pixelsPerPoint;
+    const QRectF placement = glyphPlacement(glyph, edge);
+    QImage result = coverage(silhouette(glyph), placement, plateColour(), edge);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, coverage(glyph, placement, MenuBarLabel::tint(status), 0));
+    painter.end();
+    result.setDevicePixelRatio(MenuBarLabel::pixelsPerPoint);
+    return result;
+}
+
 } // namespace
 
 namespace MenuBarLabel {
@@ -216,29 +237,9 @@ QColor tint(VPNManager::Status status)
     return QColor(250, 250, 250);
 }
 
-QColor edgeColour()
-{
-    return QColor(20, 20, 22, 230);
-}
-
-QImage image(VPNManager::Status status)
-{
-    const QImage &glyph = templateImage();
-    if (glyph.isNull())
-        return {};
-    const qreal edge = edgeWidth * pixelsPerPoint;
-    const QRectF placement = glyphPlacement(glyph, edge);
-    QImage result = coverage(silhouette(glyph), placement, edgeColour(), edge);
-    QPainter painter(&result);
-    painter.drawImage(0, 0, coverage(glyph, placement, tint(status), 0));
-    painter.end();
-    result.setDevicePixelRatio(pixelsPerPoint);
-    return result;
-}
-
 QIcon icon(VPNManager::Status status)
 {
-    QImage drawn = image(status);
+    QImage drawn = statusImage(status);
     if (drawn.isNull())
         return {};
     return QIcon(new LabelIconEngine(std::move(drawn)));
