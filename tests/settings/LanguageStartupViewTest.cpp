@@ -4,10 +4,10 @@
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,8 +179,12 @@ TEST_P(LanguageStartupView, TheFocusRingCannotBeTakenForTheSelection)
 {
     ASSERT_NE(load(AppLanguage::en), nullptr);
     QQuickItem *spanish = view.find(u"startupRow_es"_qs);
-    for (int i = 0; i < 12 && !spanish->hasActiveFocus(); ++i)
-        QTest::keyClick(view.window(), Qt::Key_Tab);
+    for (int i = 0; i < 12 && !spanish->hasActiveFocus(); ++i) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent tab(type, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(view.window(), &tab);
+        }
+    }
     ASSERT_TRUE(spanish->hasActiveFocus());
     ASSERT_TRUE(spanish->property("visualFocus").toBool());
 

@@ -16,7 +16,6 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,7 +217,10 @@ TEST_P(SettingsView, TheLanguageListAppliesALanguageAtOnceAndGoesBack)
     EXPECT_FALSE(view.find(u"languageRow_en"_qs)->property("selected").toBool());
     shot(u"settings-language-german"_qs);
     // The keyboard moves on to the next row, which shows the focus ring, not the selection.
-    QTest::keyClick(view.window(), Qt::Key_Tab);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent tab(type, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window(), &tab);
+    }
     const QQuickItem *portuguese = view.find(u"languageRow_pt"_qs);
     ASSERT_TRUE(portuguese->hasActiveFocus());
     EXPECT_TRUE(portuguese->findChild<QQuickItem *>(u"focusRing"_qs)->isVisible());
