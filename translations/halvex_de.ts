@@ -416,6 +416,22 @@
         <translation>VPN-Zugriff erlauben</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>„%@“ möchte VPN-Konfigurationen hinzufügen</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Alle Netzwerkaktivitäten auf diesem Computer können bei Verwendung eines VPN gefiltert oder überwacht werden.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>Geschützt</translation>
     </message>

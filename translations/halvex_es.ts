@@ -416,6 +416,22 @@
         <translation>Permitir acceso VPN</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» quiere añadir configuraciones de VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Toda la actividad de red de este ordenador puede filtrarse o supervisarse mientras se usa una VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>No permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>Protegido</translation>
     </message>

@@ -416,6 +416,22 @@
         <translation>Autoriser l&apos;accès VPN</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>« %@ » souhaite ajouter des configurations VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Toute l&apos;activité réseau de cet ordinateur peut être filtrée ou surveillée lors de l&apos;utilisation d&apos;un VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>Protégé</translation>
     </message>

@@ -416,6 +416,22 @@
         <translation>Consenti accesso VPN</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» vorrebbe aggiungere configurazioni VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Tutta l&apos;attività di rete di questo computer può essere filtrata o monitorata durante l&apos;uso di una VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Non consentire</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>Protetto</translation>
     </message>

@@ -416,6 +416,22 @@
         <translation>VPNへのアクセスを許可</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>「%@」がVPN構成の追加を求めています</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>VPNの使用中は、このコンピュータのすべてのネットワークアクティビティがフィルタリングまたは監視される可能性があります。</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>許可しない</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>保護中</translation>
     </message>

@@ -416,6 +416,22 @@
         <translation>VPN 접근 허용</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>“%@”에서 VPN 구성을 추가하려고 합니다</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>VPN을 사용하는 동안 이 컴퓨터의 모든 네트워크 활동이 필터링되거나 모니터링될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>허용 안 함</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>허용</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>보호됨</translation>
     </message>

@@ -416,6 +416,22 @@
         <translation>Permitir acesso VPN</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» pretende adicionar configurações de VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Toda a atividade de rede deste computador pode ser filtrada ou monitorizada durante a utilização de uma VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Não permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>Protegido</translation>
     </message>

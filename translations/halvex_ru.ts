@@ -416,6 +416,22 @@
         <translation>Разрешить доступ к VPN</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» запрашивает добавление конфигураций VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>При использовании VPN вся сетевая активность на этом компьютере может фильтроваться или отслеживаться.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Не разрешать</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Разрешить</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>Защищено</translation>
     </message>

@@ -416,6 +416,22 @@
         <translation>Tillåt VPN-åtkomst</translation>
     </message>
     <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>”%@” vill lägga till VPN-konfigurationer</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>All nätverksaktivitet på den här datorn kan filtreras eller övervakas när VPN används.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Tillåt inte</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Tillåt</translation>
+    </message>
+    <message>
         <source>Protected</source>
         <translation>Skyddad</translation>
     </message>

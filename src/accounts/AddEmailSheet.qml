@@ -106,26 +106,18 @@ AccountSheetFrame {
 
             objectName: "addEmailDifferentButton"
             Layout.alignment: Qt.AlignHCenter
-            leftPadding: 12
-            rightPadding: 12
             topPadding: 5
             bottomPadding: 5
             focusRadius: 6
             Accessible.name: sheetModel.differentEmailTitle
             onClicked: sheetModel.useDifferentEmail()
 
-            background: Rectangle {
-                radius: 6
-                color: differentEmail.down ? Theme.cardFill : Theme.elevatedFill
-                border.width: 1
-                border.color: Theme.stroke
-            }
-
+            // An accent link, nothing drawn behind it.
             contentItem: Text {
                 text: sheetModel.differentEmailTitle
                 textFormat: Text.PlainText
                 font: Theme.font(Font.DemiBold, 13)
-                color: Theme.accent
+                color: differentEmail.down ? Qt.alpha(Theme.accent, 0.6) : Theme.accent
             }
         }
     }

@@ -4,17 +4,18 @@ import Halvex.Core
 
 // The sign-in screen's left side: the turning globe on its glow, the title and the subtitle,
 // padded 48 points. It takes the width left beside the form; where that is too narrow for the
-// globe (the account screen's sheet), it shows only the backdrop.
+// globe (the account screen's sheet), the screen leaves it out.
 Item {
     id: panel
 
     required property string title
     required property string subtitle
+    // The narrowest width that holds the globe with its padding.
+    readonly property real minimumWidth: 250 + 2 * 48
 
     Column {
         objectName: "loginBrandContent"
         anchors.centerIn: parent
-        visible: panel.width >= 250 + 2 * 48
         spacing: 18
 
         Item {

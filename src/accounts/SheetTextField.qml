@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Halvex.Core
 
-// A text field of the edit sheets: the desktop's font on a rounded card, 50 points high.
+// A text field of the edit sheets: Public Sans on a rounded card, 50 points high.
 Rectangle {
     id: box
 
@@ -30,8 +30,8 @@ Rectangle {
         anchors.leftMargin: 14
         anchors.rightMargin: 14
         placeholder: box.placeholder
-        placeholderFont: Qt.application.font
-        font: Qt.application.font
+        placeholderFont: Theme.font(Font.Normal, 15)
+        font: Theme.font(Font.Normal, 15)
         inputMethodHints: Qt.ImhNoPredictiveText
         Accessible.name: box.placeholder
         onTextEdited: box.textEdited(text)

@@ -4,7 +4,8 @@ import Halvex.Core
 import Halvex.Shell
 
 // One language of a chooser: flag, native and English name, and the selection mark. The
-// selected row also carries the accent outline.
+// selected row also carries the accent outline; the keyboard focus is a neutral ring around the
+// card, apart from its edge, so a focused row never looks like a second selected one.
 AbstractButtonBase {
     id: row
 
@@ -41,13 +42,14 @@ AbstractButtonBase {
             }
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
-            anchors.margins: -3
-            radius: 21
+            anchors.margins: -4
+            radius: 22
             color: "transparent"
             visible: row.visualFocus
             border.width: 2
-            border.color: Qt.alpha(Theme.accent, 0.5)
+            border.color: Qt.alpha(Theme.textPrimary, 0.55)
         }
     }
 

@@ -56,7 +56,7 @@ AbstractButtonBase {
 
         background: Rectangle {
             radius: 10
-            color: Theme.elevatedFill
+            color: Theme.menuFill
             border.width: 1
             border.color: Theme.stroke
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Halvex.Core
+import Halvex.Shell
 
 // The system's question before the first VPN configuration is saved.
 SheetWindow {
@@ -16,22 +17,29 @@ SheetWindow {
     visible: prompt.isAsking
     onDismissed: prompt.answer(false)
 
+    PermissionDialogTexts {
+        id: texts
+        configurationName: dialog.prompt.configurationName
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 24
         spacing: 12
 
         Text {
+            objectName: "permissionTitle"
             Layout.fillWidth: true
-            text: LocalizationManager.translate("\"%@\" Would Like to Add VPN Configurations").replace("%@", dialog.prompt.configurationName)
+            text: texts.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(Font.Bold, 15)
             color: Theme.textPrimary
         }
         Text {
+            objectName: "permissionMessage"
             Layout.fillWidth: true
-            text: LocalizationManager.translate("All network activity on this computer may be filtered or monitored when using VPN.")
+            text: texts.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(Font.Normal, 13)
@@ -43,13 +51,13 @@ SheetWindow {
             spacing: 10
             Button {
                 objectName: "denyButton"
-                text: LocalizationManager.translate("Don't Allow")
+                text: texts.denyTitle
                 Accessible.name: text
                 onClicked: dialog.prompt.answer(false)
             }
             Button {
                 objectName: "allowButton"
-                text: LocalizationManager.translate("Allow")
+                text: texts.allowTitle
                 highlighted: true
                 focus: true
                 Accessible.name: text

@@ -27,6 +27,25 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
     return nullptr;
 }
 
+// The globe animation draws its frames on a thread of its own, so a picture taken as soon as it
+// plays may show the glow alone. True once the globe's accent lines are on screen.
+bool globeDrawn(QQuickWindow *window)
+{
+    const QQuickItem *globe = findItem(window->contentItem(), QStringLiteral("primerGlobe"));
+    if (!globe)
+        return false;
+    const QImage image = window->grabWindow();
+    const QRect area = globe->mapRectToScene(globe->boundingRect()).toAlignedRect() & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() >= 180 && pixel.green() <= 70 && pixel.blue() <= 70)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // The VPN-permission primer in the light (false) and the dark (true) appearance, over a real
@@ -86,13 +105,14 @@ public:
     // The open primer sheet, made when it is presented.
     QQuickWindow *sheet() const { return view.find<QQuickWindow>(QStringLiteral("vpnPrimeSheet")); }
 
-    void shoot(const QString &state, QQuickWindow *window = nullptr) const
+    void shoot(const QString &state, QQuickWindow *window = nullptr)
     {
         const QString path = shotPath(
             QStringLiteral("primer-%1-%2")
                 .arg(state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
         if (path.isEmpty())
             return;
+        EXPECT_TRUE(eventually([&] { return globeDrawn(window ? window : view.window()); }));
         if (window) {
             EXPECT_TRUE(window->grabWindow().save(path));
         } else {
@@ -120,6 +140,7 @@ TEST_P(PrimerViewTest, AllowRequestsOnceAndDismissesWhenTheModelAnswers)
     const QQuickItem *globe = view.find(QStringLiteral("primerGlobe"));
     ASSERT_NE(globe, nullptr);
     EXPECT_TRUE(eventually([&] { return globe->property("playing").toBool(); }));
+    EXPECT_TRUE(eventually([&] { return globeDrawn(view.window()); }));
     EXPECT_EQ(globe->size(), QSizeF(190, 190));
     EXPECT_EQ(text("primerTitle"), "Allow VPN access");
     EXPECT_EQ(text("allowLabel"), "Allow VPN Access");
