@@ -35,7 +35,9 @@ protected:
     {
         asking.emplace(prompt.requestPermission(configuration));
         return view.loadWindow(QUrl(QStringLiteral("qrc:/Halvex/Shell/PermissionDialog.qml")),
-                               {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)}});
+                               {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
+                                {QStringLiteral("transientParent"),
+                                 QVariant::fromValue<QWindow *>(&mainWindow)}});
     }
     QStringList texts() const
     {
@@ -48,6 +50,8 @@ protected:
         return shown;
     }
 
+    // The window the dialog is asked over.
+    QQuickWindow mainWindow;
     InteractivePermissionPrompt prompt;
     std::optional<QCoro::Task<bool>> asking;
     MessageCollector messages;
