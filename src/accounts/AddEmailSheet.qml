@@ -76,6 +76,11 @@ AccountSheetFrame {
         spacing: 16
         onVisibleChanged: if (visible) codeField.focusField()
 
+        Connections {
+            target: sheetModel
+            function onCodeRejected() { codeField.focusField() }
+        }
+
         SheetExplanation {
             objectName: "addEmailCodeExplanation"
             text: sheetModel.codeExplanation

@@ -100,8 +100,12 @@ void AddEmailSheetModel::verify()
         if (!auth)
             co_return;
         const bool attached = co_await auth->verifyAttachEmail(code);
-        if (self && attached)
+        if (!self)
+            co_return;
+        if (attached)
             emit self->dismissRequested();
+        else
+            emit self->codeRejected();
     });
 }
 

@@ -59,6 +59,8 @@ public:
 signals:
     void emailChanged();
     void codeChanged();
+    // The code was not taken: the sheet gives the keyboard back to the code field.
+    void codeRejected();
 
 protected:
     void watch(AuthManager *auth) override;
