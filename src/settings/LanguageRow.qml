@@ -30,6 +30,7 @@ T.RadioButton {
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
     Accessible.onPressAction: row.clicked()
+    Accessible.onToggleAction: row.clicked()
     onClicked: checked = Qt.binding(function() { return row.selected })
 
     background: Item {
