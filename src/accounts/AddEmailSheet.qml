@@ -52,6 +52,7 @@ AccountSheetFrame {
             objectName: "addEmailField"
             Layout.fillWidth: true
             placeholder: sheetModel.emailPlaceholder
+            fieldName: sheetModel.emailFieldName
             text: sheetModel.email
             inputName: "addEmailInput"
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -92,6 +93,7 @@ AccountSheetFrame {
             objectName: "addEmailCodeField"
             Layout.fillWidth: true
             placeholder: sheetModel.codePlaceholder
+            fieldName: sheetModel.codeFieldName
             text: sheetModel.code
             inputName: "addEmailCodeInput"
             onTextEdited: text => sheetModel.code = text

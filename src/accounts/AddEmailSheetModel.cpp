@@ -65,6 +65,16 @@ QString AddEmailSheetModel::codeExplanation() const
                                  pending.value_or(m_email));
 }
 
+QString AddEmailSheetModel::emailFieldName() const
+{
+    return lookUp(QStringLiteral("Email"));
+}
+
+QString AddEmailSheetModel::codeFieldName() const
+{
+    return lookUp(QStringLiteral("6-digit code"));
+}
+
 QString AddEmailSheetModel::verifyTitle() const
 {
     return lookUp(QStringLiteral("Verify & add"));

@@ -11,6 +11,7 @@ class AccessibleItem : public QAccessibleQuickItem {
 public:
     explicit AccessibleItem(QQuickItem *item);
 
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
@@ -39,6 +40,13 @@ AccessibleItem::AccessibleItem(QQuickItem *item)
         QAccessibleStateChangeEvent event(item, changed);
         QAccessible::updateAccessibility(&event);
     });
+}
+
+QAccessible::Role AccessibleItem::role() const
+{
+    const AccessibleState *extra = AccessibleState::of(item());
+    return extra && extra->role() != QAccessible::NoRole ? extra->role()
+                                                         : QAccessibleQuickItem::role();
 }
 
 QAccessible::State AccessibleItem::state() const

@@ -65,3 +65,11 @@ void AccessibleState::setExpanded(bool expanded)
     changed.collapsed = true;
     announce(parent(), changed);
 }
+
+void AccessibleState::setRole(QAccessible::Role role)
+{
+    if (role == m_role)
+        return;
+    m_role = role;
+    emit roleChanged();
+}

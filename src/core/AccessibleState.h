@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The states of a control that Qt Quick's `Accessible` cannot carry: busy while a spinner
-// stands in for its label, and expanded or collapsed for a control that opens a group. Set
-// from QML as `AccessibleState.busy` and so on; `AccessibleItem` reports them.
+// What Qt Quick's `Accessible` cannot carry for a control: the states busy, while a spinner
+// stands in for its label, and expanded or collapsed, for a control that opens a group; and a
+// role that the control keeps (a Qt 6.4 control puts its own role over `Accessible.role` once
+// the accessibility is on). Set from QML as `AccessibleState.busy` and so on; the items' faces
+// of `AccessibleItems` report them.
 class AccessibleState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -14,6 +17,7 @@ class AccessibleState : public QObject {
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
     Q_PROPERTY(bool expandable READ expandable WRITE setExpandable NOTIFY expandableChanged)
     Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
+    Q_PROPERTY(QAccessible::Role role READ role WRITE setRole NOTIFY roleChanged)
 
 public:
     explicit AccessibleState(QObject *item);
@@ -28,14 +32,19 @@ public:
     void setExpandable(bool expandable);
     bool expanded() const { return m_expanded; }
     void setExpanded(bool expanded);
+    // NoRole leaves the control's own.
+    QAccessible::Role role() const { return m_role; }
+    void setRole(QAccessible::Role role);
 
 signals:
     void busyChanged();
     void expandableChanged();
     void expandedChanged();
+    void roleChanged();
 
 private:
     bool m_busy = false;
     bool m_expandable = false;
     bool m_expanded = false;
+    QAccessible::Role m_role = QAccessible::NoRole;
 };

@@ -16,7 +16,7 @@ AbstractButtonBase {
     implicitHeight: row.implicitHeight + 32
     Accessible.name: title
     Accessible.description: value
-    Accessible.role: Accessible.Link
+    AccessibleState.role: Accessible.Link
 
     background: SettingsCard {
         focusShown: link.visualFocus

@@ -22,7 +22,7 @@ AbstractButtonBase {
     implicitHeight: labelRow.implicitHeight + 6
     Accessible.name: title
     Accessible.description: label
-    Accessible.role: Accessible.ButtonMenu
+    AccessibleState.role: Accessible.ButtonMenu
     onClicked: popup.open()
 
     background: Rectangle {

@@ -4,6 +4,7 @@
 // e-mail sign-in. On every screen reached, each control has a name and a role.
 #include "ApplicationFixture.h"
 #include "support/AccessibleTree.h"
+#include "support/LanguageScope.h"
 
 #include <QKeyEvent>
 #include <gmock/gmock.h>
@@ -229,4 +230,161 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
     AccessibleTree::press(power);
     ASSERT_TRUE(reaches(Status::disconnected));
     EXPECT_TRUE(backendSaw(QStringLiteral("POST /api/disconnect 2")));
+}
+
+// Each control of the main window and its sheets does by Press what a click does.
+TEST_F(AccessibleApplicationTest, PressRunsTheClickOfEveryKindOfControl)
+{
+    defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    ASSERT_TRUE(enterByActions());
+    ASSERT_TRUE(Wait::until([&] { return app->model().nodeGroups().size() > 1; }));
+    // A country of several nodes, whose row carries an open/close button.
+    const auto groups = app->model().nodeGroups();
+    const auto several = std::find_if(groups.cbegin(), groups.cend(),
+                                      [](const NodeGroup &group) { return group.nodes.size() > 1; });
+    ASSERT_NE(several, groups.cend());
+    const QString expand = QStringLiteral("Expand ") + several->name;
+    const QString collapse = QStringLiteral("Collapse ") + several->name;
+    const int nodeLoads = consoleLinesWith(QStringLiteral("GET /api/nodes"));
+
+    struct Case {
+        const char *control;
+        QString window;
+        QAccessible::Role role;
+        QString name;
+        std::function<bool()> effect;
+    };
+    const std::vector<Case> cases{
+        {"settings button", main, Button, QStringLiteral("Settings"),
+         [&] { return opens(settings); }},
+        {"settings' Done", settings, Button, QStringLiteral("Done"),
+         [&] { return closes(settings); }},
+        {"account chip", main, Button, QStringLiteral("Account"), [&] { return opens(account); }},
+        {"account's close button", account, Button, QStringLiteral("Close"),
+         [&] { return closes(account); }},
+        {"a group's open button", main, Button, expand,
+         [&] {
+             QAccessibleInterface *toggle = await(main, Button, collapse);
+             return toggle && toggle->state().expandable && toggle->state().expanded;
+         }},
+        {"a group's close button", main, Button, collapse,
+         [&] {
+             QAccessibleInterface *toggle = await(main, Button, expand);
+             return toggle && toggle->state().expandable && toggle->state().collapsed &&
+                    !toggle->state().expanded;
+         }},
+        {"the list's refresh", main, Button, QStringLiteral("Refresh"),
+         [&] {
+             return Wait::until([&] {
+                 return consoleLinesWith(QStringLiteral("GET /api/nodes")) > nodeLoads;
+             });
+         }},
+    };
+    for (const Case &step : cases) {
+        SCOPED_TRACE(step.control);
+        ASSERT_TRUE(pressIn(step.window, step.role, step.name));
+        EXPECT_TRUE(step.effect());
+        EXPECT_THAT(faultsIn(main), IsEmpty());
+    }
+}
+
+TEST_F(AccessibleApplicationTest, SettingsAndAChangeOfLanguageWorkByAccessibleActions)
+{
+    defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    ASSERT_TRUE(enterByActions());
+    ASSERT_TRUE(pressIn(main, Button, QStringLiteral("Settings")));
+    ASSERT_TRUE(opens(settings));
+    EXPECT_EQ(windowNamed(settings)->title(), QStringLiteral("Settings"));
+    ASSERT_NE(await(settings, Button, QStringLiteral("Done")), nullptr);
+    EXPECT_THAT(faultsIn(settings), IsEmpty());
+    EXPECT_NE(await(settings, QAccessible::ScrollBar, QStringLiteral("Settings")), nullptr);
+
+    // A menu is named by what it sets and describes its value; its items are checked menu items.
+    QAccessibleInterface *appearance =
+        await(settings, QAccessible::ButtonMenu, QStringLiteral("Appearance"));
+    ASSERT_NE(appearance, nullptr);
+    app->model().settings()->setAppearance(QStringLiteral("light"));
+    EXPECT_EQ(appearance->text(QAccessible::Description), QStringLiteral("Light"));
+    ASSERT_TRUE(AccessibleTree::press(appearance));
+    QAccessibleInterface *light = await(settings, QAccessible::MenuItem, QStringLiteral("Light"));
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->state().checkable);
+    EXPECT_TRUE(light->state().checked);
+    ASSERT_TRUE(pressIn(settings, QAccessible::MenuItem, QStringLiteral("Dark")));
+    EXPECT_EQ(app->model().settings()->appearance(), QStringLiteral("dark"));
+    EXPECT_EQ(appearance->text(QAccessible::Description), QStringLiteral("Dark"));
+    EXPECT_NE(await(settings, QAccessible::ButtonMenu, QStringLiteral("Protocol")), nullptr);
+
+    // A switch toggles by Toggle as by Press.
+    QAccessibleInterface *reconnect =
+        await(settings, QAccessible::CheckBox, QStringLiteral("Auto-Reconnect"));
+    ASSERT_NE(reconnect, nullptr);
+    const bool onDemand = app->model().settings()->onDemandEnabled();
+    ASSERT_TRUE(AccessibleTree::act(reconnect, QAccessibleActionInterface::toggleAction()));
+    EXPECT_EQ(app->model().settings()->onDemandEnabled(), !onDemand);
+    EXPECT_EQ(bool(reconnect->state().checked), !onDemand);
+    ASSERT_TRUE(AccessibleTree::press(reconnect));
+    EXPECT_EQ(app->model().settings()->onDemandEnabled(), onDemand);
+
+    // The language list: one checked radio button, the interface's language; a Press on
+    // another changes the language, and the window and its sheets speak it.
+    QAccessibleInterface *language = await(settings, QAccessible::Link, QStringLiteral("Language"));
+    ASSERT_NE(language, nullptr);
+    EXPECT_TRUE(language->text(QAccessible::Description).contains(QStringLiteral("English")));
+    ASSERT_TRUE(AccessibleTree::press(language));
+    ASSERT_NE(await(settings, RadioButton, QStringLiteral("English, English")), nullptr);
+    EXPECT_THAT(faultsIn(settings), IsEmpty());
+    EXPECT_EQ(checkedRadios(settings), QStringList{QStringLiteral("English, English")});
+    const LanguageScope english(AppLanguage::en);
+    ASSERT_TRUE(pressIn(settings, RadioButton, QStringLiteral("Deutsch, German")));
+    ASSERT_EQ(LocalizationManager::shared().language(), AppLanguage::de);
+    const QString einstellungen =
+        LocalizationManager::translate(QStringLiteral("Settings"), AppLanguage::de);
+    ASSERT_NE(einstellungen, QStringLiteral("Settings"));
+    // The window is built anew in German, without the sheet.
+    ASSERT_TRUE(closes(settings));
+    ASSERT_NE(await(main, Button, einstellungen), nullptr);
+    EXPECT_THAT(faultsIn(main), IsEmpty());
+    ASSERT_TRUE(pressIn(main, Button, einstellungen));
+    ASSERT_TRUE(opens(settings));
+    EXPECT_EQ(windowNamed(settings)->title(), einstellungen);
+}
+
+TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessibleActions)
+{
+    defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    ASSERT_TRUE(enterByActions());
+    ASSERT_TRUE(pressIn(main, Button, QStringLiteral("Account")));
+    ASSERT_TRUE(opens(account));
+    EXPECT_EQ(windowNamed(account)->title(), QStringLiteral("Account"));
+    ASSERT_NE(await(account, Button, QStringLiteral("Sign In or Create Account")), nullptr);
+    EXPECT_THAT(faultsIn(account), IsEmpty());
+    EXPECT_TRUE(textsIn(account).contains(textIn(account, QStringLiteral("accountGuestTitle"))));
+
+    ASSERT_TRUE(pressIn(account, Button, QStringLiteral("Sign In or Create Account")));
+    ASSERT_TRUE(opens(signIn));
+    ASSERT_NE(await(signIn, Button, QStringLiteral("Send code")), nullptr);
+    EXPECT_THAT(faultsIn(signIn), IsEmpty());
+
+    // The address typed where the field's SetFocus put the keyboard; the code read from the
+    // backend's console, as a person reads it from the mail.
+    const QString address = QStringLiteral("reader@example.org");
+    const qsizetype seen = console.size();
+    ASSERT_TRUE(typeIn(signIn, QStringLiteral("Email"), address));
+    ASSERT_TRUE(pressIn(signIn, Button, QStringLiteral("Send code")));
+    const std::optional<QString> code = codeFor(QStringLiteral("sign-in code"), address, seen);
+    ASSERT_TRUE(code.has_value());
+    QAccessibleInterface *verify = await(signIn, Button, QStringLiteral("Verify & Sign In"));
+    ASSERT_NE(verify, nullptr);
+    EXPECT_TRUE(verify->state().disabled);
+    EXPECT_THAT(faultsIn(signIn), IsEmpty());
+    ASSERT_TRUE(typeIn(signIn, QStringLiteral("6-digit code"), *code));
+    ASSERT_TRUE(pressIn(signIn, Button, QStringLiteral("Verify & Sign In")));
+    ASSERT_TRUE(Wait::until([&] { return app->auth().isAuthenticated(); }));
+    ASSERT_TRUE(closes(signIn));
+
+    // Signed in, the account screen names the user, the address and the devices.
+    ASSERT_NE(await(account, Button, QStringLiteral("Sign Out")), nullptr);
+    EXPECT_THAT(faultsIn(account), IsEmpty());
+    EXPECT_TRUE(textsIn(account).contains(address));
 }
