@@ -80,10 +80,16 @@ public:
         return true;
     }
 
+    // What an assistive tool could not use in the window, its title included.
     QStringList faultsIn(const QString &windowName)
     {
         QQuickWindow *window = windowNamed(windowName);
-        return window ? AccessibleTree::faults(window) : QStringList{windowName + " not shown"};
+        if (!window)
+            return {windowName + QStringLiteral(" not shown")};
+        QStringList faults = AccessibleTree::faults(window);
+        if (window->title().isEmpty())
+            faults.append(windowName + QStringLiteral(" has no title"));
+        return faults;
     }
 
     QStringList textsIn(const QString &windowName)

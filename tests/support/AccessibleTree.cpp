@@ -101,8 +101,6 @@ bool AccessibleTree::isControl(QAccessibleInterface *object)
 QStringList AccessibleTree::faults(QWindow *window)
 {
     QStringList found;
-    if (window->title().isEmpty())
-        found.append(QStringLiteral("window %1 has no title").arg(window->objectName()));
     for (QAccessibleInterface *object : walk(window)) {
         if (!isShown(object) || !isControl(object))
             continue;

@@ -37,7 +37,7 @@ QStringList texts(QWindow *window);
 bool isControl(QAccessibleInterface *object);
 
 // What an assistive tool could not use: a shown control without a name or without a role that
-// says what it is, and a window without a title; one line each.
+// says what it is; one line each.
 QStringList faults(QWindow *window);
 
 // Runs `action` (a QAccessibleActionInterface name) as an assistive tool does; false when the
