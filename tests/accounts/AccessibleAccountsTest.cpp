@@ -13,8 +13,6 @@
 #include <QSignalSpy>
 #include <gmock/gmock.h>
 
-using testing::IsEmpty;
-
 namespace {
 
 constexpr auto Button = QAccessible::Button;
@@ -83,7 +81,7 @@ protected:
 TEST_F(AccessibleAccountsTest, TheSignInScreenReadsOutItsTextsAndTheStatesOfItsButtons)
 {
     ASSERT_NE(loadLogin(false), nullptr);
-    EXPECT_THAT(AccessibleTree::faults(view.window()), IsEmpty());
+    EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
     EXPECT_THAT(AccessibleTree::texts(view.window()),
                 testing::IsSupersetOf({u"Halvex VPN"_qs, u"Secure your connection in one tap"_qs,
                                        u"By continuing you agree to our Terms & Privacy Policy."_qs}));
@@ -143,7 +141,7 @@ TEST_F(AccessibleAccountsTest, EveryControlOfTheAccountScreenDoesByPressWhatACli
     ASSERT_NE(root, nullptr);
     QSignalSpy dismissals(root, SIGNAL(dismissRequested()));
     ASSERT_NE(await(Button, u"Remove Ann's iPhone"_qs), nullptr);
-    EXPECT_THAT(AccessibleTree::faults(view.window()), IsEmpty());
+    EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
     EXPECT_THAT(AccessibleTree::texts(view.window()),
                 testing::IsSupersetOf({u"ann@example.org"_qs, u"Devices"_qs, u"This device"_qs,
                                        u"Ann's iPhone"_qs}));
@@ -206,7 +204,7 @@ TEST_F(AccessibleAccountsTest, AGuestHearsWhatAnAccountOffersAndOpensTheSignInSh
     ASSERT_TRUE(Wait::until([&] { return sheet(u"signInSheetLoader"_qs); }));
     QQuickWindow *window = sheet(u"signInSheetLoader"_qs);
     ASSERT_NE(await(Button, u"Send code"_qs, window), nullptr);
-    EXPECT_THAT(AccessibleTree::faults(window), IsEmpty());
+    EXPECT_EQ(AccessibleTree::faultReport(window), "");
 }
 
 // The e-mail sheet names its fields by what they take, not by their sample placeholders, and
@@ -223,7 +221,7 @@ TEST_F(AccessibleAccountsTest, TheEmailSheetNamesItsFieldsAndReadsOutAWrongCode)
     QQuickWindow *window = sheet(u"addEmailSheetLoader"_qs);
     EXPECT_EQ(window->title(), u"Add Email"_qs);
     ASSERT_NE(await(QAccessible::EditableText, u"Email"_qs, window), nullptr);
-    EXPECT_THAT(AccessibleTree::faults(window), IsEmpty());
+    EXPECT_EQ(AccessibleTree::faultReport(window), "");
 
     backend.script(u"POST"_qs, attachRequestPath, FakeReply::json({{"ok", true}}));
     ASSERT_TRUE(view.type(window->findChild<QQuickItem *>(u"addEmailInput"_qs), u"bea@example.org"_qs));
@@ -239,5 +237,5 @@ TEST_F(AccessibleAccountsTest, TheEmailSheetNamesItsFieldsAndReadsOutAWrongCode)
     ASSERT_TRUE(AccessibleTree::press(await(Button, u"Verify & add"_qs, window)));
     ASSERT_TRUE(Wait::until(
         [&] { return AccessibleTree::texts(window).contains(u"Invalid or expired code."_qs); }));
-    EXPECT_THAT(AccessibleTree::faults(window), IsEmpty());
+    EXPECT_EQ(AccessibleTree::faultReport(window), "");
 }

@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 
 using Status = VPNManager::Status;
-using testing::IsEmpty;
 
 namespace {
 
@@ -81,15 +80,15 @@ public:
     }
 
     // What an assistive tool could not use in the window, its title included.
-    QStringList faultsIn(const QString &windowName)
+    std::string faultsIn(const QString &windowName)
     {
         QQuickWindow *window = windowNamed(windowName);
         if (!window)
-            return {windowName + QStringLiteral(" not shown")};
+            return windowName.toStdString() + " not shown";
         QStringList faults = AccessibleTree::faults(window);
         if (window->title().isEmpty())
             faults.append(windowName + QStringLiteral(" has no title"));
-        return faults;
+        return faults.join(u'\n').toStdString();
     }
 
     QStringList textsIn(const QString &windowName)
@@ -141,7 +140,7 @@ TEST_F(AccessibleApplicationTest, FirstRunAndGuestEntryWorkByAccessibleActions)
     if (!LocalizationManager::shared().needsSelection())
         GTEST_SKIP() << "the chooser is offered once per process; run this test on its own";
     ASSERT_TRUE(opens(chooser));
-    EXPECT_THAT(faultsIn(chooser), IsEmpty());
+    EXPECT_EQ(faultsIn(chooser), "");
     EXPECT_EQ(windowNamed(chooser)->title(), QStringLiteral("Choose Your Language"));
 
     // The languages are one choice: a single checked radio button, which follows a Press.
@@ -160,7 +159,7 @@ TEST_F(AccessibleApplicationTest, FirstRunAndGuestEntryWorkByAccessibleActions)
     // The sign-in screen reads out its texts; "Send code" waits for an address.
     QAccessibleInterface *send = await(main, Button, QStringLiteral("Send code"));
     ASSERT_NE(send, nullptr);
-    EXPECT_THAT(faultsIn(main), IsEmpty());
+    EXPECT_EQ(faultsIn(main), "");
     EXPECT_THAT(textsIn(main),
                 testing::IsSupersetOf({QStringLiteral("Secure your connection in one tap"),
                                        QStringLiteral("By continuing you agree to our Terms & "
@@ -183,7 +182,7 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
 
     // The primer reads out its texts, and blocks both buttons while the system asks.
     ASSERT_NE(await(primer, Button, QStringLiteral("Allow VPN Access")), nullptr);
-    EXPECT_THAT(faultsIn(primer), IsEmpty());
+    EXPECT_EQ(faultsIn(primer), "");
     EXPECT_EQ(windowNamed(primer)->title(), QStringLiteral("Allow VPN access"));
     const QStringList primerTexts = textsIn(primer);
     for (const QString &objectName : {QStringLiteral("primerTitle"), QStringLiteral("primerBody"),
@@ -204,7 +203,7 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
 
     // The system's question: its title is the window's, its message a text.
     ASSERT_TRUE(opens(permission));
-    EXPECT_THAT(faultsIn(permission), IsEmpty());
+    EXPECT_EQ(faultsIn(permission), "");
     EXPECT_EQ(windowNamed(permission)->title(),
               QStringLiteral("\"Halvex VPN\" Would Like to Add VPN Configurations"));
     EXPECT_TRUE(textsIn(permission).contains(QStringLiteral(
@@ -214,7 +213,7 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
 
     // The main window: the heading, the list's caption and count, and the power button.
     ASSERT_NE(await(main, QAccessible::Heading, QStringLiteral("Halvex VPN")), nullptr);
-    EXPECT_THAT(faultsIn(main), IsEmpty());
+    EXPECT_EQ(faultsIn(main), "");
     const QStringList mainTexts = textsIn(main);
     EXPECT_TRUE(mainTexts.contains(textIn(main, QStringLiteral("headerCaption"))));
     EXPECT_TRUE(mainTexts.contains(textIn(main, QStringLiteral("countCaption"))));
@@ -290,7 +289,7 @@ TEST_F(AccessibleApplicationTest, PressRunsTheClickOfEveryKindOfControl)
         SCOPED_TRACE(step.control);
         ASSERT_TRUE(pressIn(step.window, step.role, step.name));
         EXPECT_TRUE(step.effect());
-        EXPECT_THAT(faultsIn(main), IsEmpty());
+        EXPECT_EQ(faultsIn(main), "");
     }
 }
 
@@ -302,7 +301,7 @@ TEST_F(AccessibleApplicationTest, SettingsAndAChangeOfLanguageWorkByAccessibleAc
     ASSERT_TRUE(opens(settings));
     EXPECT_EQ(windowNamed(settings)->title(), QStringLiteral("Settings"));
     ASSERT_NE(await(settings, Button, QStringLiteral("Done")), nullptr);
-    EXPECT_THAT(faultsIn(settings), IsEmpty());
+    EXPECT_EQ(faultsIn(settings), "");
     EXPECT_NE(await(settings, QAccessible::ScrollBar, QStringLiteral("Settings")), nullptr);
 
     // A menu is named by what it sets and describes its value; its items are checked menu items.
@@ -339,7 +338,7 @@ TEST_F(AccessibleApplicationTest, SettingsAndAChangeOfLanguageWorkByAccessibleAc
     EXPECT_TRUE(language->text(QAccessible::Description).contains(QStringLiteral("English")));
     ASSERT_TRUE(AccessibleTree::press(language));
     ASSERT_NE(await(settings, RadioButton, QStringLiteral("English, English")), nullptr);
-    EXPECT_THAT(faultsIn(settings), IsEmpty());
+    EXPECT_EQ(faultsIn(settings), "");
     EXPECT_EQ(checkedRadios(settings), QStringList{QStringLiteral("English, English")});
     const LanguageScope english(AppLanguage::en);
     ASSERT_TRUE(pressIn(settings, RadioButton, QStringLiteral("Deutsch, German")));
@@ -350,7 +349,7 @@ TEST_F(AccessibleApplicationTest, SettingsAndAChangeOfLanguageWorkByAccessibleAc
     // The window is built anew in German, without the sheet.
     ASSERT_TRUE(closes(settings));
     ASSERT_NE(await(main, Button, einstellungen), nullptr);
-    EXPECT_THAT(faultsIn(main), IsEmpty());
+    EXPECT_EQ(faultsIn(main), "");
     ASSERT_TRUE(pressIn(main, Button, einstellungen));
     ASSERT_TRUE(opens(settings));
     EXPECT_EQ(windowNamed(settings)->title(), einstellungen);
@@ -364,13 +363,13 @@ TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessib
     ASSERT_TRUE(opens(account));
     EXPECT_EQ(windowNamed(account)->title(), QStringLiteral("Account"));
     ASSERT_NE(await(account, Button, QStringLiteral("Sign In or Create Account")), nullptr);
-    EXPECT_THAT(faultsIn(account), IsEmpty());
+    EXPECT_EQ(faultsIn(account), "");
     EXPECT_TRUE(textsIn(account).contains(textIn(account, QStringLiteral("accountGuestTitle"))));
 
     ASSERT_TRUE(pressIn(account, Button, QStringLiteral("Sign In or Create Account")));
     ASSERT_TRUE(opens(signIn));
     ASSERT_NE(await(signIn, Button, QStringLiteral("Send code")), nullptr);
-    EXPECT_THAT(faultsIn(signIn), IsEmpty());
+    EXPECT_EQ(faultsIn(signIn), "");
 
     // The address typed where the field's SetFocus put the keyboard; the code read from the
     // backend's console, as a person reads it from the mail.
@@ -383,7 +382,7 @@ TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessib
     QAccessibleInterface *verify = await(signIn, Button, QStringLiteral("Verify & Sign In"));
     ASSERT_NE(verify, nullptr);
     EXPECT_TRUE(verify->state().disabled);
-    EXPECT_THAT(faultsIn(signIn), IsEmpty());
+    EXPECT_EQ(faultsIn(signIn), "");
     ASSERT_TRUE(typeIn(signIn, QStringLiteral("6-digit code"), *code));
     ASSERT_TRUE(pressIn(signIn, Button, QStringLiteral("Verify & Sign In")));
     ASSERT_TRUE(Wait::until([&] { return app->auth().isAuthenticated(); }));
@@ -391,6 +390,6 @@ TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessib
 
     // Signed in, the account screen names the user, the address and the devices.
     ASSERT_NE(await(account, Button, QStringLiteral("Sign Out")), nullptr);
-    EXPECT_THAT(faultsIn(account), IsEmpty());
+    EXPECT_EQ(faultsIn(account), "");
     EXPECT_TRUE(textsIn(account).contains(address));
 }

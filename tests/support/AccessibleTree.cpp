@@ -112,6 +112,11 @@ QStringList AccessibleTree::faults(QWindow *window)
     return found;
 }
 
+std::string AccessibleTree::faultReport(QWindow *window)
+{
+    return faults(window).join(u'\n').toStdString();
+}
+
 bool AccessibleTree::act(QAccessibleInterface *object, const QString &action)
 {
     QAccessibleActionInterface *actions = object ? object->actionInterface() : nullptr;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class QWindow;
 
@@ -39,6 +40,8 @@ bool isControl(QAccessibleInterface *object);
 // What an assistive tool could not use: a shown control without a name or without a role that
 // says what it is; one line each.
 QStringList faults(QWindow *window);
+// The same as lines of one text, empty when there are none: readable in a test's message.
+std::string faultReport(QWindow *window);
 
 // Runs `action` (a QAccessibleActionInterface name) as an assistive tool does; false when the
 // object does not offer it.
