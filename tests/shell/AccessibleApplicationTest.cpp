@@ -235,6 +235,15 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
     AccessibleTree::press(power);
     ASSERT_TRUE(reaches(Status::disconnected));
     EXPECT_TRUE(backendSaw(QStringLiteral("POST /api/disconnect 2")));
+
+    // A node that is offline fails to connect; the error under the power button is read out.
+    const auto nodes = app->model().nodes();
+    const auto offline = std::find_if(nodes.cbegin(), nodes.cend(),
+                                      [](const Node &node) { return !node.online; });
+    ASSERT_NE(offline, nodes.cend());
+    app->model().selectNode(offline->address);
+    ASSERT_TRUE(Wait::until([&] { return app->model().hasConnectError(); }));
+    EXPECT_TRUE(Wait::until([&] { return textsIn(main).contains(*app->model().connectError()); }));
 }
 
 // Each control of the main window and its sheets does by Press what a click does.
