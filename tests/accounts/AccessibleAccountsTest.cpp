@@ -82,6 +82,7 @@ TEST_F(AccessibleAccountsTest, TheSignInScreenReadsOutItsTextsAndTheStatesOfItsB
 {
     ASSERT_NE(loadLogin(false), nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(view.window()), "");
     EXPECT_THAT(AccessibleTree::texts(view.window()),
                 testing::IsSupersetOf({u"Halvex VPN"_qs, u"Secure your connection in one tap"_qs,
                                        u"By continuing you agree to our Terms & Privacy Policy."_qs}));
@@ -142,6 +143,7 @@ TEST_F(AccessibleAccountsTest, EveryControlOfTheAccountScreenDoesByPressWhatACli
     QSignalSpy dismissals(root, SIGNAL(dismissRequested()));
     ASSERT_NE(await(Button, u"Remove Ann's iPhone"_qs), nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(view.window()), "");
     EXPECT_THAT(AccessibleTree::texts(view.window()),
                 testing::IsSupersetOf({u"ann@example.org"_qs, u"Devices"_qs, u"This device"_qs,
                                        u"Ann's iPhone"_qs}));
@@ -222,6 +224,7 @@ TEST_F(AccessibleAccountsTest, TheEmailSheetNamesItsFieldsAndReadsOutAWrongCode)
     EXPECT_EQ(window->title(), u"Add Email"_qs);
     ASSERT_NE(await(QAccessible::EditableText, u"Email"_qs, window), nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(window), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(window), "");
 
     backend.script(u"POST"_qs, attachRequestPath, FakeReply::json({{"ok", true}}));
     ASSERT_TRUE(view.type(window->findChild<QQuickItem *>(u"addEmailInput"_qs), u"bea@example.org"_qs));

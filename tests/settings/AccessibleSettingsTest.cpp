@@ -117,6 +117,7 @@ TEST_F(AccessibleSettingsTest, EveryControlOfTheSheetDoesByPressOrToggleWhatACli
     settings.setProtocolFilter(u"all"_qs);
     ASSERT_NE(await(Button, u"Done"_qs), nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(view.window()), "");
 
     struct Case {
         const char *control;
@@ -211,6 +212,7 @@ TEST_F(AccessibleSettingsTest, TheLanguageListIsOneChoiceOfRadioButtons)
               AppLanguage::allCases().size());
     EXPECT_EQ(checkedRadios(), QStringList{u"English, English"_qs});
     EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(view.window()), "");
 
     ASSERT_TRUE(press(RadioButton, u"Deutsch, German"_qs));
     EXPECT_EQ(LocalizationManager::shared().language(), AppLanguage::de);
@@ -238,6 +240,7 @@ TEST_F(AccessibleSettingsTest, TheFirstRunChooserMovesItsOneCheckedRowAndContinu
               nullptr);
     ASSERT_NE(await(Button, u"Continue"_qs), nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(view.window()), "");
     EXPECT_EQ(checkedRadios(), QStringList{u"English, English"_qs});
     EXPECT_TRUE(AccessibleTree::texts(view.window()).contains(u"Choose Your Language"_qs));
 

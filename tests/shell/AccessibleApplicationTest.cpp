@@ -80,6 +80,12 @@ public:
     }
 
     // What an assistive tool could not use in the window, its title included.
+    std::string unreachedIn(const QString &windowName)
+    {
+        QQuickWindow *window = windowNamed(windowName);
+        return window ? AccessibleTree::unreachedByTab(window) : windowName.toStdString();
+    }
+
     std::string faultsIn(const QString &windowName)
     {
         QQuickWindow *window = windowNamed(windowName);
@@ -141,6 +147,7 @@ TEST_F(AccessibleApplicationTest, FirstRunAndGuestEntryWorkByAccessibleActions)
         GTEST_SKIP() << "the chooser is offered once per process; run this test on its own";
     ASSERT_TRUE(opens(chooser));
     EXPECT_EQ(faultsIn(chooser), "");
+    EXPECT_EQ(unreachedIn(chooser), "");
     EXPECT_EQ(windowNamed(chooser)->title(), QStringLiteral("Choose Your Language"));
 
     // The languages are one choice: a single checked radio button, which follows a Press.
@@ -160,6 +167,7 @@ TEST_F(AccessibleApplicationTest, FirstRunAndGuestEntryWorkByAccessibleActions)
     QAccessibleInterface *send = await(main, Button, QStringLiteral("Send code"));
     ASSERT_NE(send, nullptr);
     EXPECT_EQ(faultsIn(main), "");
+    EXPECT_EQ(unreachedIn(main), "");
     EXPECT_THAT(textsIn(main),
                 testing::IsSupersetOf({QStringLiteral("Secure your connection in one tap"),
                                        QStringLiteral("By continuing you agree to our Terms & "
@@ -183,6 +191,7 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
     // The primer reads out its texts, and blocks both buttons while the system asks.
     ASSERT_NE(await(primer, Button, QStringLiteral("Allow VPN Access")), nullptr);
     EXPECT_EQ(faultsIn(primer), "");
+    EXPECT_EQ(unreachedIn(primer), "");
     EXPECT_EQ(windowNamed(primer)->title(), QStringLiteral("Allow VPN access"));
     const QStringList primerTexts = textsIn(primer);
     for (const QString &objectName : {QStringLiteral("primerTitle"), QStringLiteral("primerBody"),
@@ -204,6 +213,7 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
     // The system's question: its title is the window's, its message a text.
     ASSERT_TRUE(opens(permission));
     EXPECT_EQ(faultsIn(permission), "");
+    EXPECT_EQ(unreachedIn(permission), "");
     EXPECT_EQ(windowNamed(permission)->title(),
               QStringLiteral("\"Halvex VPN\" Would Like to Add VPN Configurations"));
     EXPECT_TRUE(textsIn(permission).contains(QStringLiteral(
@@ -244,6 +254,9 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
     app->model().selectNode(offline->address);
     ASSERT_TRUE(Wait::until([&] { return app->model().hasConnectError(); }));
     EXPECT_TRUE(Wait::until([&] { return textsIn(main).contains(*app->model().connectError()); }));
+
+    // Tab reaches every control of the main window, down the whole node list and back.
+    EXPECT_EQ(unreachedIn(main), "");
 }
 
 // Each control of the main window and its sheets does by Press what a click does.
@@ -311,6 +324,7 @@ TEST_F(AccessibleApplicationTest, SettingsAndAChangeOfLanguageWorkByAccessibleAc
     EXPECT_EQ(windowNamed(settings)->title(), QStringLiteral("Settings"));
     ASSERT_NE(await(settings, Button, QStringLiteral("Done")), nullptr);
     EXPECT_EQ(faultsIn(settings), "");
+    EXPECT_EQ(unreachedIn(settings), "");
     EXPECT_NE(await(settings, QAccessible::ScrollBar, QStringLiteral("Settings")), nullptr);
 
     // A menu is named by what it sets and describes its value; its items are checked menu items.
@@ -348,6 +362,7 @@ TEST_F(AccessibleApplicationTest, SettingsAndAChangeOfLanguageWorkByAccessibleAc
     ASSERT_TRUE(AccessibleTree::press(language));
     ASSERT_NE(await(settings, RadioButton, QStringLiteral("English, English")), nullptr);
     EXPECT_EQ(faultsIn(settings), "");
+    EXPECT_EQ(unreachedIn(settings), "");
     EXPECT_EQ(checkedRadios(settings), QStringList{QStringLiteral("English, English")});
     const LanguageScope english(AppLanguage::en);
     ASSERT_TRUE(pressIn(settings, RadioButton, QStringLiteral("Deutsch, German")));
@@ -359,6 +374,7 @@ TEST_F(AccessibleApplicationTest, SettingsAndAChangeOfLanguageWorkByAccessibleAc
     ASSERT_TRUE(closes(settings));
     ASSERT_NE(await(main, Button, einstellungen), nullptr);
     EXPECT_EQ(faultsIn(main), "");
+    EXPECT_EQ(unreachedIn(main), "");
     ASSERT_TRUE(pressIn(main, Button, einstellungen));
     ASSERT_TRUE(opens(settings));
     EXPECT_EQ(windowNamed(settings)->title(), einstellungen);
@@ -373,12 +389,14 @@ TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessib
     EXPECT_EQ(windowNamed(account)->title(), QStringLiteral("Account"));
     ASSERT_NE(await(account, Button, QStringLiteral("Sign In or Create Account")), nullptr);
     EXPECT_EQ(faultsIn(account), "");
+    EXPECT_EQ(unreachedIn(account), "");
     EXPECT_TRUE(textsIn(account).contains(textIn(account, QStringLiteral("accountGuestTitle"))));
 
     ASSERT_TRUE(pressIn(account, Button, QStringLiteral("Sign In or Create Account")));
     ASSERT_TRUE(opens(signIn));
     ASSERT_NE(await(signIn, Button, QStringLiteral("Send code")), nullptr);
     EXPECT_EQ(faultsIn(signIn), "");
+    EXPECT_EQ(unreachedIn(signIn), "");
 
     // The address typed where the field's SetFocus put the keyboard; the code read from the
     // backend's console, as a person reads it from the mail.
@@ -392,6 +410,7 @@ TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessib
     ASSERT_NE(verify, nullptr);
     EXPECT_TRUE(verify->state().disabled);
     EXPECT_EQ(faultsIn(signIn), "");
+    EXPECT_EQ(unreachedIn(signIn), "");
     ASSERT_TRUE(typeIn(signIn, QStringLiteral("6-digit code"), *code));
     ASSERT_TRUE(pressIn(signIn, Button, QStringLiteral("Verify & Sign In")));
     ASSERT_TRUE(Wait::until([&] { return app->auth().isAuthenticated(); }));
@@ -400,5 +419,6 @@ TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessib
     // Signed in, the account screen names the user, the address and the devices.
     ASSERT_NE(await(account, Button, QStringLiteral("Sign Out")), nullptr);
     EXPECT_EQ(faultsIn(account), "");
+    EXPECT_EQ(unreachedIn(account), "");
     EXPECT_TRUE(textsIn(account).contains(address));
 }

@@ -98,6 +98,7 @@ TEST_F(AccessibleShellTest, EveryControlOfTheTrayPanelDoesByPressWhatAClickDoes)
     QQuickWindow *window = view.window();
     ASSERT_NE(await(window, Button, QStringLiteral("Quick Connect")), nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(window), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(window), "");
     const QStringList texts = AccessibleTree::texts(window);
     for (const QString &objectName :
          {QStringLiteral("tagline"), QStringLiteral("pillText"), QStringLiteral("statusTitle"),
@@ -150,6 +151,7 @@ TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
     QAccessibleInterface *expand = await(window, Button, QStringLiteral("Expand France"));
     ASSERT_NE(expand, nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(window), "");
+    EXPECT_EQ(AccessibleTree::unreachedByTab(window), "");
     EXPECT_TRUE(expand->state().expandable);
     EXPECT_TRUE(expand->state().collapsed);
     EXPECT_FALSE(expand->state().expanded);

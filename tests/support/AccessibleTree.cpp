@@ -1,5 +1,9 @@
 #include "AccessibleTree.h"
 
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -115,6 +119,48 @@ QStringList AccessibleTree::faults(QWindow *window)
 std::string AccessibleTree::faultReport(QWindow *window)
 {
     return faults(window).join(u'\n').toStdString();
+}
+
+std::string AccessibleTree::unreachedByTab(QWindow *window)
+{
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow)
+        return "not a Qt Quick window";
+    QList<QPointer<QObject>> controls;
+    QStringList names;
+    for (QAccessibleInterface *object : walk(window)) {
+        // A scroll bar is worked with the wheel and the page keys, not reached with Tab.
+        if (isShown(object) && isControl(object) && !object->state().disabled &&
+            object->role() != QAccessible::ScrollBar) {
+            controls.append(object->object());
+            names.append(describe(object));
+        }
+    }
+    QList<bool> reached(controls.size(), false);
+    window->requestActivate();
+    QCoreApplication::processEvents();
+    // Once round the chain, which grows where a list takes in more rows on the way; a chain
+    // that never comes back is cut off.
+    const QQuickItem *first = nullptr;
+    for (int press = 0; press < 1000; ++press) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *focused = quickWindow->activeFocusItem();
+        if (press > 0 && focused == first)
+            break;
+        if (press == 0)
+            first = focused;
+        for (QQuickItem *item = focused; item; item = item->parentItem()) {
+            const qsizetype index = controls.indexOf(item);
+            if (index >= 0)
+                reached[index] = true;
+        }
+    }
+    QStringList unreached;
+    for (qsizetype index = 0; index < controls.size(); ++index) {
+        if (!reached[index] && controls[index])
+            unreached.append(names[index]);
+    }
+    return unreached.join(u'\n').toStdString();
 }
 
 bool AccessibleTree::act(QAccessibleInterface *object, const QString &action)

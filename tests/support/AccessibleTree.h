@@ -43,6 +43,10 @@ QStringList faults(QWindow *window);
 // The same as lines of one text, empty when there are none: readable in a test's message.
 std::string faultReport(QWindow *window);
 
+// The shown, enabled controls of the window that Tab never gives the keyboard focus when it
+// goes round the whole chain; one line each, empty when Tab reaches all.
+std::string unreachedByTab(QWindow *window);
+
 // Runs `action` (a QAccessibleActionInterface name) as an assistive tool does; false when the
 // object does not offer it.
 bool act(QAccessibleInterface *object, const QString &action);
