@@ -83,9 +83,10 @@ TEST_F(AccessibleAccountsTest, TheSignInScreenReadsOutItsTextsAndTheStatesOfItsB
     ASSERT_NE(loadLogin(false), nullptr);
     EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
     EXPECT_EQ(AccessibleTree::unreachedByTab(view.window()), "");
-    EXPECT_THAT(AccessibleTree::texts(view.window()),
-                testing::IsSupersetOf({u"Halvex VPN"_qs, u"Secure your connection in one tap"_qs,
-                                       u"By continuing you agree to our Terms & Privacy Policy."_qs}));
+    EXPECT_THAT(
+        AccessibleTree::texts(view.window()),
+        testing::IsSupersetOf({u"Halvex VPN"_qs, u"Secure your connection in one tap"_qs,
+                               u"By continuing you agree to our Terms & Privacy Policy."_qs}));
 
     // Without an address "Send code" is disabled, and its Press sends nothing.
     QAccessibleInterface *send = await(Button, u"Send code"_qs);
@@ -145,8 +146,8 @@ TEST_F(AccessibleAccountsTest, EveryControlOfTheAccountScreenDoesByPressWhatACli
     EXPECT_EQ(AccessibleTree::faultReport(view.window()), "");
     EXPECT_EQ(AccessibleTree::unreachedByTab(view.window()), "");
     EXPECT_THAT(AccessibleTree::texts(view.window()),
-                testing::IsSupersetOf({u"ann@example.org"_qs, u"Devices"_qs, u"This device"_qs,
-                                       u"Ann's iPhone"_qs}));
+                testing::IsSupersetOf(
+                    {u"ann@example.org"_qs, u"Devices"_qs, u"This device"_qs, u"Ann's iPhone"_qs}));
 
     // The name opens its sheet, and says so.
     const QString nameButton =
@@ -173,11 +174,10 @@ TEST_F(AccessibleAccountsTest, EveryControlOfTheAccountScreenDoesByPressWhatACli
         {u"Sign Out"_qs, [&] { return alertShows(u"Sign out?"_qs); }, cancelAlert},
         {u"Delete Account"_qs, [&] { return alertShows(u"Delete account?"_qs); }, cancelAlert},
         {u"Remove Ann's iPhone"_qs, [&] { return alertShows(u"Remove device?"_qs); }, cancelAlert},
-        {nameButton,
-         [&] { return Wait::until([&] { return sheet(u"editNameSheetLoader"_qs); }); },
+        {nameButton, [&] { return Wait::until([&] { return sheet(u"editNameSheetLoader"_qs); }); },
          [&] {
-             return AccessibleTree::press(await(Button, u"Cancel"_qs,
-                                                sheet(u"editNameSheetLoader"_qs))) &&
+             return AccessibleTree::press(
+                        await(Button, u"Cancel"_qs, sheet(u"editNameSheetLoader"_qs))) &&
                     Wait::until([&] { return !sheet(u"editNameSheetLoader"_qs); });
          }},
         {u"Close"_qs, [&] { return dismissals.count() == 1; }, [] { return true; }},
@@ -197,11 +197,10 @@ TEST_F(AccessibleAccountsTest, AGuestHearsWhatAnAccountOffersAndOpensTheSignInSh
     ASSERT_NE(loadAccount(), nullptr);
     QAccessibleInterface *signIn = await(Button, u"Sign In or Create Account"_qs);
     ASSERT_NE(signIn, nullptr);
-    EXPECT_THAT(AccessibleTree::texts(view.window()),
-                testing::IsSupersetOf({u"You're using Halvex VPN as a guest"_qs,
-                                       view.find(u"accountGuestMessage"_qs)
-                                           ->property("text")
-                                           .toString()}));
+    EXPECT_THAT(
+        AccessibleTree::texts(view.window()),
+        testing::IsSupersetOf({u"You're using Halvex VPN as a guest"_qs,
+                               view.find(u"accountGuestMessage"_qs)->property("text").toString()}));
     ASSERT_TRUE(AccessibleTree::press(signIn));
     ASSERT_TRUE(Wait::until([&] { return sheet(u"signInSheetLoader"_qs); }));
     QQuickWindow *window = sheet(u"signInSheetLoader"_qs);
@@ -227,7 +226,8 @@ TEST_F(AccessibleAccountsTest, TheEmailSheetNamesItsFieldsAndReadsOutAWrongCode)
     EXPECT_EQ(AccessibleTree::unreachedByTab(window), "");
 
     backend.script(u"POST"_qs, attachRequestPath, FakeReply::json({{"ok", true}}));
-    ASSERT_TRUE(view.type(window->findChild<QQuickItem *>(u"addEmailInput"_qs), u"bea@example.org"_qs));
+    ASSERT_TRUE(
+        view.type(window->findChild<QQuickItem *>(u"addEmailInput"_qs), u"bea@example.org"_qs));
     ASSERT_TRUE(AccessibleTree::press(await(Button, u"Send code"_qs, window)));
     QAccessibleInterface *code = await(QAccessible::EditableText, u"6-digit code"_qs, window);
     ASSERT_NE(code, nullptr);

@@ -1,7 +1,7 @@
 #include "AccountFixture.h"
-#include "support/LanguageScope.h"
 #include "accounts/AddEmailSheetModel.h"
 #include "accounts/EditNameSheetModel.h"
+#include "support/LanguageScope.h"
 
 #include <QSignalSpy>
 

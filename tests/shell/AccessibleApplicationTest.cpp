@@ -216,8 +216,9 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
     EXPECT_EQ(unreachedIn(permission), "");
     EXPECT_EQ(windowNamed(permission)->title(),
               QStringLiteral("\"Halvex VPN\" Would Like to Add VPN Configurations"));
-    EXPECT_TRUE(textsIn(permission).contains(QStringLiteral(
-        "All network activity on this computer may be filtered or monitored when using VPN.")));
+    EXPECT_TRUE(textsIn(permission)
+                    .contains(QStringLiteral("All network activity on this computer may be "
+                                             "filtered or monitored when using VPN.")));
     ASSERT_TRUE(pressIn(permission, Button, QStringLiteral("Allow")));
     ASSERT_TRUE(closes(primer));
 
@@ -248,8 +249,8 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
 
     // A node that is offline fails to connect; the error under the power button is read out.
     const auto nodes = app->model().nodes();
-    const auto offline = std::find_if(nodes.cbegin(), nodes.cend(),
-                                      [](const Node &node) { return !node.online; });
+    const auto offline =
+        std::find_if(nodes.cbegin(), nodes.cend(), [](const Node &node) { return !node.online; });
     ASSERT_NE(offline, nodes.cend());
     app->model().selectNode(offline->address);
     ASSERT_TRUE(Wait::until([&] { return app->model().hasConnectError(); }));
@@ -267,8 +268,9 @@ TEST_F(AccessibleApplicationTest, PressRunsTheClickOfEveryKindOfControl)
     ASSERT_TRUE(Wait::until([&] { return app->model().nodeGroups().size() > 1; }));
     // A country of several nodes, whose row carries an open/close button.
     const auto groups = app->model().nodeGroups();
-    const auto several = std::find_if(groups.cbegin(), groups.cend(),
-                                      [](const NodeGroup &group) { return group.nodes.size() > 1; });
+    const auto several = std::find_if(groups.cbegin(), groups.cend(), [](const NodeGroup &group) {
+        return group.nodes.size() > 1;
+    });
     ASSERT_NE(several, groups.cend());
     const QString expand = QStringLiteral("Expand ") + several->name;
     const QString collapse = QStringLiteral("Collapse ") + several->name;
@@ -302,9 +304,8 @@ TEST_F(AccessibleApplicationTest, PressRunsTheClickOfEveryKindOfControl)
          }},
         {"the list's refresh", main, Button, QStringLiteral("Refresh"),
          [&] {
-             return Wait::until([&] {
-                 return consoleLinesWith(QStringLiteral("GET /api/nodes")) > nodeLoads;
-             });
+             return Wait::until(
+                 [&] { return consoleLinesWith(QStringLiteral("GET /api/nodes")) > nodeLoads; });
          }},
     };
     for (const Case &step : cases) {

@@ -89,9 +89,9 @@ TEST_F(AccessibleShellTest, EveryControlOfTheTrayPanelDoesByPressWhatAClickDoes)
     givenSavedConfiguration();
     loadManyCountries(3);
     backend.script("POST", "/api/connect", Wire::connected("s1", "node-01"));
-    QQuickItem *panel = view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacMenuBarView.qml")),
-                                  {{QStringLiteral("model"), QVariant::fromValue(&model())}},
-                                  QSize(340, 560));
+    QQuickItem *panel =
+        view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacMenuBarView.qml")),
+                  {{QStringLiteral("model"), QVariant::fromValue(&model())}}, QSize(340, 560));
     ASSERT_NE(panel, nullptr);
     QSignalSpy openApp(panel, SIGNAL(openApp()));
     QSignalSpy quit(panel, SIGNAL(quit()));
@@ -156,9 +156,8 @@ TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
     EXPECT_TRUE(expand->state().collapsed);
     EXPECT_FALSE(expand->state().expanded);
     const QStringList texts = AccessibleTree::texts(window);
-    EXPECT_TRUE(texts.contains(view.find<QObject>(QStringLiteral("headerCaption"))
-                                   ->property("text")
-                                   .toString()));
+    EXPECT_TRUE(texts.contains(
+        view.find<QObject>(QStringLiteral("headerCaption"))->property("text").toString()));
     EXPECT_TRUE(texts.contains(QStringLiteral("3 countries"))) << texts.join(u'|').toStdString();
 
     ASSERT_TRUE(AccessibleTree::press(expand));
