@@ -157,8 +157,6 @@ TEST_F(AddEmailSheetTest, TheCodeStepNamesTheAddressAsTheManagerKeepsIt)
               (QJsonObject{{"email", "bea@example.org"}}));
     EXPECT_EQ(sheet.codeExplanation(), u"Enter the 6-digit code we sent to bea@example.org."_qs);
     EXPECT_EQ(sheet.codePlaceholder(), u"123456"_qs);
-    EXPECT_EQ(sheet.emailFieldName(), u"E-Mail"_qs);
-    EXPECT_EQ(sheet.codeFieldName(), u"6-stelliger Code"_qs);
 }
 
 TEST_F(AddEmailSheetTest, ARefusedAddressStaysAtTheAddressStepWithTheTypedText)
@@ -253,4 +251,6 @@ TEST_F(AddEmailSheetTest, TextsFollowTheLanguageButTheCodePlaceholder)
     EXPECT_EQ(sheet.cancelTitle(), u"Abbrechen"_qs);
     EXPECT_EQ(sheet.emailPlaceholder(), u"du@example.com"_qs);
     EXPECT_EQ(sheet.codePlaceholder(), u"123456"_qs);
+    EXPECT_EQ(sheet.emailFieldName(), u"E-Mail"_qs);
+    EXPECT_EQ(sheet.codeFieldName(), u"6-stelliger Code"_qs);
 }
