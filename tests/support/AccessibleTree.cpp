@@ -8,10 +8,12 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <algorithm>
 
 namespace {
 
-// Offscreen, no bridge to a bus turns the accessibility on: the test does, as one would.
+// Offscreen no bridge to an accessibility bus turns the accessibility on; the test turns it on
+// as such a bridge does when a screen reader starts.
 void setActive(bool active)
 {
     if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration()) {
