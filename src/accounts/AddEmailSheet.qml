@@ -52,6 +52,7 @@ AccountSheetFrame {
             objectName: "addEmailField"
             Layout.fillWidth: true
             placeholder: sheetModel.emailPlaceholder
+            fieldName: sheetModel.emailFieldName
             text: sheetModel.email
             inputName: "addEmailInput"
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -76,6 +77,11 @@ AccountSheetFrame {
         spacing: 16
         onVisibleChanged: if (visible) codeField.focusField()
 
+        Connections {
+            target: sheetModel
+            function onCodeRejected() { codeField.focusField() }
+        }
+
         SheetExplanation {
             objectName: "addEmailCodeExplanation"
             text: sheetModel.codeExplanation
@@ -87,6 +93,7 @@ AccountSheetFrame {
             objectName: "addEmailCodeField"
             Layout.fillWidth: true
             placeholder: sheetModel.codePlaceholder
+            fieldName: sheetModel.codeFieldName
             text: sheetModel.code
             inputName: "addEmailCodeInput"
             onTextEdited: text => sheetModel.code = text

@@ -69,6 +69,8 @@ Item {
                     return face;
                 }
                 color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text {
@@ -81,6 +83,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 font: Theme.font(Font.Medium, 15)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

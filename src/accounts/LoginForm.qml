@@ -232,6 +232,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         font: Theme.font(Font.Medium, 13)
         color: Theme.danger
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Item {

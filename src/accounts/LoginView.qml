@@ -87,6 +87,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 font: Theme.font(Font.Normal, 11)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

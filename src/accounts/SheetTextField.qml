@@ -10,6 +10,8 @@ Rectangle {
     property alias inputName: field.objectName
     property alias inputMethodHints: field.inputMethodHints
     required property string placeholder
+    // What assistive tools call the field.
+    property string fieldName: placeholder
 
     signal textEdited(string text)
 
@@ -33,7 +35,7 @@ Rectangle {
         placeholderFont: Theme.font(Font.Normal, 15)
         font: Theme.font(Font.Normal, 15)
         inputMethodHints: Qt.ImhNoPredictiveText
-        Accessible.name: box.placeholder
+        Accessible.name: box.fieldName
         onTextEdited: box.textEdited(text)
     }
 }

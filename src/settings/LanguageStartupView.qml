@@ -12,6 +12,8 @@ Item {
 
     // The highlighted language; the creator passes the system's preferred one.
     required property appLanguage selected
+    // The chooser's title in the highlighted language, for the window that shows it.
+    readonly property string title: texts.title
 
     objectName: "languageStartupView"
     implicitWidth: 460

@@ -106,6 +106,9 @@ Item {
                 Accessible.name: row.toggleLabel
                 Keys.onReturnPressed: toggleButton.clicked()
                 Keys.onEnterPressed: toggleButton.clicked()
+                Accessible.onPressAction: toggleButton.clicked()
+                AccessibleState.expandable: true
+                AccessibleState.expanded: row.isExpanded
                 onClicked: row.toggle()
 
                 background: Rectangle {

@@ -6,12 +6,14 @@ import Halvex.Settings
 // chosen; it has no way out but "Continue".
 SheetWindow {
     objectName: "languageStartupSheet"
-    title: "Halvex VPN"
+    title: chooser.title
     sheetWidth: 460
     sheetHeight: 620
     dismissible: false
 
     LanguageStartupView {
+        id: chooser
+
         anchors.fill: parent
         focus: true
         selected: LocalizationManager.detectSystemLanguage()

@@ -131,6 +131,8 @@ Item {
                     textFormat: Text.PlainText
                     font: Theme.font(Font.Bold, 11, 1.4)
                     color: Theme.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 // As wide as the column offers, up to its maximum, whatever it shows.
                 LocationPill {

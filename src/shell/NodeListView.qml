@@ -56,6 +56,8 @@ ColumnLayout {
             font.pixelSize: 12
             font.letterSpacing: 1.1
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Item {
@@ -68,6 +70,8 @@ ColumnLayout {
             text: listState.countCaption
             font: Theme.font(Font.DemiBold, 12)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         T.AbstractButton {
@@ -81,6 +85,8 @@ ColumnLayout {
             Accessible.name: listState.refreshLabel
             Keys.onReturnPressed: refreshButton.clicked()
             Keys.onEnterPressed: refreshButton.clicked()
+            Accessible.onPressAction: refreshButton.clicked()
+            AccessibleState.busy: listState.isRefreshing
             onClicked: listState.refresh()
 
             background: Rectangle {
@@ -142,6 +148,8 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 font: Theme.font(Font.Normal, 13)
                 color: Theme.warning
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }
@@ -173,6 +181,8 @@ ColumnLayout {
                 text: listState.loadingCaption
                 font: Theme.font(Font.Normal, 15)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }
@@ -194,6 +204,8 @@ ColumnLayout {
             text: listState.emptyCaption
             font: Theme.font(Font.Normal, 15)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -344,6 +356,8 @@ ColumnLayout {
                         text: listState.pagingCaption
                         font: Theme.font(Font.Normal, 13)
                         color: Theme.textSecondary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }

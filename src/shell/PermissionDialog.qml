@@ -11,7 +11,7 @@ SheetWindow {
     required property QtObject prompt
 
     objectName: "permissionDialog"
-    title: "Halvex VPN"
+    title: texts.title
     sheetWidth: 420
     sheetHeight: 200
     visible: prompt.isAsking
@@ -35,6 +35,8 @@ SheetWindow {
             wrapMode: Text.Wrap
             font: Theme.font(Font.Bold, 15)
             color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             objectName: "permissionMessage"
@@ -44,6 +46,8 @@ SheetWindow {
             wrapMode: Text.Wrap
             font: Theme.font(Font.Normal, 13)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item { Layout.fillHeight: true }
         RowLayout {
@@ -53,6 +57,7 @@ SheetWindow {
                 objectName: "denyButton"
                 text: texts.denyTitle
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: dialog.prompt.answer(false)
             }
             Button {
@@ -61,6 +66,7 @@ SheetWindow {
                 highlighted: true
                 focus: true
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: dialog.prompt.answer(true)
             }
         }

@@ -367,6 +367,8 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
     EXPECT_EQ(inSheet(window, u"addEmailError"_qs)->property("text"),
               u"Invalid or expired code."_qs);
     EXPECT_TRUE(shows(inSheet(window, u"addEmailCodeStep"_qs)));
+    EXPECT_TRUE(inSheet(window, u"addEmailCodeInput"_qs)->hasActiveFocus())
+        << "a new code is typed at once";
     shootSheet(window, u"add-email-code-error"_qs);
 
     clickIn(inSheet(window, u"addEmailVerifyButton"_qs));
