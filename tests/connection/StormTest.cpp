@@ -168,21 +168,24 @@ private:
     }
 
     // The tunnel finishes whatever it was last asked to do. A start while it runs goes through
-    // connecting first, one look later connected, as NetworkManager's reactivation does.
+    // connecting first, as NetworkManager's reactivation does, and on to connected once the
+    // model has seen it connecting.
     void tunnelReacts()
     {
         FakeVPNConnection &connection = tunnel();
         const bool asked = connection.startCount > seenStarts || connection.stopCount > seenStops;
         seenStarts = connection.startCount;
         seenStops = connection.stopCount;
-        if (!asked && connection.status() != VPNConnection::connecting)
-            return;
-        if (!connection.lastCallWasStart)
+        if (asked && !connection.lastCallWasStart)
             connection.push(VPNConnection::disconnected);
-        else if (asked && connection.status() == VPNConnection::connected)
-            connection.push(VPNConnection::connecting);
-        else
-            connection.push(VPNConnection::connected);
+        else if (connection.status() == VPNConnection::connecting)
+            connection.push(model().connectionStatus() == Status::connecting
+                                ? VPNConnection::connected
+                                : VPNConnection::connecting);
+        else if (asked)
+            connection.push(connection.status() == VPNConnection::connected
+                                ? VPNConnection::connecting
+                                : VPNConnection::connected);
     }
 
     const QString nodeNames[3] = {QStringLiteral("alpha"), QStringLiteral("bravo"),
