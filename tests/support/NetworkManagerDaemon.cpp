@@ -66,17 +66,29 @@ enabled=false
 level=INFO
 )";
 
-// Runs as the daemon's namespaces' first process: the loopback up, private /run,
-// /var/lib/NetworkManager and a /sys of this network namespace, then the daemon itself.
-const char *const namespaceScript = R"(set -e
+// Makes the daemon's namespaces ready: the loopback up, and /run, /var/lib/NetworkManager and
+// a /sys of this network namespace of their own.
+const char *const namespaceSetUp = R"(set -e
 ip link set lo up
 mount -t tmpfs tmpfs /run
 mount -t tmpfs tmpfs /var/lib/NetworkManager
 mount -t sysfs sysfs /sys
-exec NetworkManager --debug --config="$1/NetworkManager.conf" --config-dir="$1/empty" \
+)";
+
+// Then the daemon itself, as the namespaces' first process.
+const char *const daemonStart =
+    R"(exec NetworkManager --debug --config="$1/NetworkManager.conf" --config-dir="$1/empty" \
     --system-config-dir="$1/empty" --intern-config="$1/intern.conf" \
     --state-file="$1/NetworkManager.state" --pid-file="$1/NetworkManager.pid"
 )";
+
+// The arguments of unshare that run `script` in a network and mount namespace of its own.
+QStringList inNamespaces(const QString &script)
+{
+    return {QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("--"),
+            QStringLiteral("sh"),    QStringLiteral("-c"),      script,
+            QStringLiteral("sh")};
+}
 
 bool write(const QString &path, const QString &text)
 {
@@ -118,13 +130,11 @@ NetworkManagerDaemon::~NetworkManagerDaemon()
 std::optional<QString> NetworkManagerDaemon::unavailableReason()
 {
     QString output;
-    if (run(QStringLiteral("unshare"),
-            {QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("true")},
-            &output) != 0)
-        return QStringLiteral("this user cannot make network and mount namespaces, which "
-                              "NetworkManager needs to run apart from the machine (run as "
-                              "root): ") +
-               output;
+    if (run(QStringLiteral("unshare"), inNamespaces(QString::fromUtf8(namespaceSetUp)), &output) !=
+        0)
+        return QStringLiteral("NetworkManager cannot run apart from this machine here: making "
+                              "its network and mount namespaces needs root (") +
+               output + u')';
     return std::nullopt;
 }
 
@@ -147,9 +157,8 @@ bool NetworkManagerDaemon::start()
     m_daemon.setStandardOutputFile(path(QStringLiteral("daemon.log")), QIODevice::Append);
     endWithTestProgram(m_daemon);
     m_daemon.start(QStringLiteral("unshare"),
-                   {QStringLiteral("--net"), QStringLiteral("--mount"), QStringLiteral("--"),
-                    QStringLiteral("sh"), QStringLiteral("-c"), QString::fromUtf8(namespaceScript),
-                    QStringLiteral("sh"), m_folder.path()});
+                   inNamespaces(QString::fromUtf8(namespaceSetUp) + QString::fromUtf8(daemonStart))
+                       << m_folder.path());
     // NetworkManager takes its name before it has made its objects: it is ready once its
     // profiles can be listed.
     const QDBusMessage listing = QDBusMessage::createMethodCall(
