@@ -95,9 +95,11 @@ public:
     bool isIdle()
     {
         const auto done = [](const TaskHandle &task) { return !task || task.isFinished(); };
+        const FakeVPNConnection &connection = tunnel();
         return done(model().connectTask()) && done(model().healingTask()) &&
                backend.heldCount() == 0 && !model().isInitiating() &&
-               tunnel().status() != VPNConnection::connecting;
+               connection.startCount == seenStarts && connection.stopCount == seenStops &&
+               connection.status() != VPNConnection::connecting;
     }
 
     // Each session the backend opened is ended at most once.
@@ -158,12 +160,16 @@ private:
         }
     }
 
+    // The backend goes away between answers. Cut off while an answer it had given was still on
+    // its way, it would see that request a second time: the HTTP client sends it again.
     void toggleBackend()
     {
-        if (backendUp)
+        if (backendUp) {
+            letDueWorkArrive();
             backend.stop();
-        else
+        } else {
             backend.restart();
+        }
         backendUp = !backendUp;
     }
 
