@@ -165,10 +165,11 @@ bool NetworkManagerDaemon::start()
         NetworkManagerClient::service, QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
         QStringLiteral("org.freedesktop.NetworkManager.Settings"),
         QStringLiteral("ListConnections"));
-    return Wait::until([&] {
-        return m_daemon.state() != QProcess::NotRunning &&
-               connection().call(listing).type() == QDBusMessage::ReplyMessage;
-    });
+    const auto ready = [&] {
+        return connection().call(listing).type() == QDBusMessage::ReplyMessage;
+    };
+    Wait::until([&] { return m_daemon.state() == QProcess::NotRunning || ready(); });
+    return m_daemon.state() != QProcess::NotRunning && ready();
 }
 
 void NetworkManagerDaemon::stop()
