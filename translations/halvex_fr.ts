@@ -96,6 +96,30 @@
         <translation>Vous semblez être hors ligne. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager n&apos;est pas en cours d&apos;exécution. Halvex VPN a besoin de NetworkManager avec la prise en charge de WireGuard pour se connecter.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager n&apos;a pas pu lire la configuration VPN : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager n&apos;a pas pu enregistrer la configuration VPN : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager n&apos;a pas pu supprimer la configuration VPN : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager n&apos;a pas pu démarrer le tunnel : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager n&apos;a pas pu arrêter le tunnel : %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Compte</translation>
     </message>

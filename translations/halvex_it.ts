@@ -96,6 +96,30 @@
         <translation>Sembra che tu sia offline. Controlla la connessione e riprova.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager non è in esecuzione. Halvex VPN richiede NetworkManager con supporto per WireGuard per connettersi.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager non è riuscito a leggere la configurazione VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager non è riuscito a salvare la configurazione VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager non è riuscito a rimuovere la configurazione VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager non è riuscito ad avviare il tunnel: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager non è riuscito ad arrestare il tunnel: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Account</translation>
     </message>

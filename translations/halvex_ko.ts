@@ -96,6 +96,30 @@
         <translation>오프라인 상태인 것 같습니다. 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager가 실행되고 있지 않습니다. Halvex VPN에 연결하려면 WireGuard를 지원하는 NetworkManager가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager가 VPN 구성을 읽지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager가 VPN 구성을 저장하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager가 VPN 구성을 삭제하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager가 터널을 시작하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager가 터널을 중지하지 못했습니다: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>계정</translation>
     </message>

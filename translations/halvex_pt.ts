@@ -96,6 +96,30 @@
         <translation>Parece estar offline. Verifique a sua ligação e tente novamente.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>O NetworkManager não está em execução. O Halvex VPN precisa do NetworkManager com suporte para WireGuard para se ligar.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>O NetworkManager não conseguiu ler a configuração de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>O NetworkManager não conseguiu guardar a configuração de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>O NetworkManager não conseguiu remover a configuração de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>O NetworkManager não conseguiu iniciar o túnel: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>O NetworkManager não conseguiu parar o túnel: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Conta</translation>
     </message>

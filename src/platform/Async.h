@@ -55,8 +55,13 @@ public:
     }
 
 private:
+    // The first of the two ends the wait: a cancellation that comes after the signal, before
+    // the coroutine has resumed, must not resume it a second time.
     void finish(bool cancelled)
     {
+        if (m_isDone)
+            return;
+        m_isDone = true;
         m_cancelled = cancelled;
         m_context->disconnect();
         QObject::disconnect(m_sender, nullptr, m_context.get(), nullptr);
@@ -69,6 +74,7 @@ private:
     std::shared_ptr<QObject> m_context;
     std::coroutine_handle<> m_handle;
     bool m_cancelled = false;
+    bool m_isDone = false;
 };
 
 // Deletes an object on the event loop: a reply may still be inside its own signals.

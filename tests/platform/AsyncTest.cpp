@@ -1,8 +1,8 @@
+#include "platform/Async.h"
+
+#include "platform/Clock.h"
 #include "support/ManualClock.h"
 #include "support/TestSupport.h"
-
-#include "platform/Async.h"
-#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,12 @@ TEST(ManualClock, SleepersWakeOnlyWhenTheirDeadlineIsPassedAndInOrder)
 {
     ManualClock clock;
     QStringList woke;
-    auto sleeper = [&](Clock::Duration duration, QString name) {
-        return TaskHandle::start([&clock, &woke, duration, name](CancellationToken) -> QCoro::Task<void> {
-            co_await clock.sleep(duration);
-            woke << name;
-        });
+    auto sleeper = [&](Clock::Duration duration, const QString &name) {
+        return TaskHandle::start(
+            [&clock, &woke, duration, name](CancellationToken) -> QCoro::Task<void> {
+                co_await clock.sleep(duration);
+                woke << name;
+            });
     };
     auto late = sleeper(1200ms, QStringLiteral("late"));
     auto early = sleeper(700ms, QStringLiteral("early"));
@@ -78,4 +79,34 @@ TEST(SystemClock, SleepOfZeroCompletesAndACancelledTokenThrowsAtOnce)
     CancellationSource source;
     source.cancel();
     EXPECT_THROW(Wait::result(clock.sleep(10s, source.token())), CancellationError);
+}
+
+// The storm's watchdog case: the clock wakes a sleep, and the sleep's task is cancelled before
+// the sleep has resumed on the event loop.
+TEST(SignalOrCancel, AWaitWokenAndThenCancelledBeforeItResumesResumesOnceAsWoken)
+{
+    ManualClock clock;
+    int wakes = 0;
+    bool cancelledSeen = false;
+    auto handle = TaskHandle::start([&](CancellationToken token) -> QCoro::Task<void> {
+        try {
+            co_await clock.sleep(1s, token);
+            ++wakes;
+            co_await clock.sleep(1h);
+            ++wakes;
+        } catch (const CancellationError &) {
+            cancelledSeen = true;
+        }
+    });
+    ASSERT_TRUE(Wait::until([&] { return clock.pendingSleeps() == 1; }));
+    clock.advance(1s);
+    handle.cancel();
+    Wait::drain();
+    EXPECT_EQ(wakes, 1);
+    EXPECT_FALSE(cancelledSeen);
+    EXPECT_EQ(clock.pendingSleeps(), 1);
+
+    clock.advance(1h);
+    ASSERT_TRUE(Wait::until([&] { return handle.isFinished(); }));
+    EXPECT_EQ(wakes, 2);
 }

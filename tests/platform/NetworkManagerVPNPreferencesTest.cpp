@@ -468,7 +468,7 @@ TEST_F(NetworkManagerVPNPreferencesTest,
     ASSERT_TRUE(Wait::until([&] { return connection.status() == VPNConnection::disconnected; }));
     const DomainError error = domainErrorOf([&] { Wait::result(connection.startTunnel()); });
     EXPECT_EQ(error.localizedDescription(),
-              NetworkManagerClient::notRunning().localizedDescription());
+              NetworkManagerError::notRunning().localizedDescription());
 }
 
 TEST(NetworkManagerVPNPreferences, WithoutNetworkManagerEveryOperationFailsInWords)
