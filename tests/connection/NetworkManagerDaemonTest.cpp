@@ -9,6 +9,7 @@
 #include "connection/VPNManager.h"
 #include "platform/NetworkManagerVPNPreferences.h"
 #include "support/NetworkManagerInspector.h"
+#include "support/NetworkManagerValues.h"
 #include "support/StatusRecorder.h"
 #include "support/TestSupport.h"
 
@@ -20,6 +21,7 @@
 
 namespace {
 
+using namespace NetworkManagerValues;
 using Settings = NetworkManagerClient::Settings;
 using UserData = QMap<QString, QString>;
 
@@ -61,13 +63,6 @@ QString tunnelConfig(const QString &privateKey, const WgConfig &config = loopbac
     return QString::fromUtf8(TunnelConfig::make(privateKey, config)->toJson());
 }
 
-QString keyless(const QString &tunnel)
-{
-    QJsonObject object = QJsonDocument::fromJson(tunnel.toUtf8()).object();
-    object.remove(QStringLiteral("privateKey"));
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
 // The settings a connect leaves on the configuration.
 TunnelProviderSettings connectedSettings(const QString &tunnel, bool onDemand)
 {
@@ -82,27 +77,6 @@ TunnelProviderSettings connectedSettings(const QString &tunnel, bool onDemand)
         settings.onDemandRules = {OnDemandRuleConnect{}};
     settings.isOnDemandEnabled = onDemand;
     return settings;
-}
-
-QList<QVariantMap> mapList(const QVariant &value)
-{
-    return qdbus_cast<QList<QVariantMap>>(value);
-}
-
-QVariantMap addressData(const QString &address, uint prefix)
-{
-    return {{QStringLiteral("address"), address}, {QStringLiteral("prefix"), prefix}};
-}
-
-template<typename Operation> DomainError domainErrorOf(Operation operation)
-{
-    try {
-        operation();
-    } catch (const DomainError &error) {
-        return error;
-    }
-    ADD_FAILURE() << "no DomainError";
-    return DomainError({}, 0, {});
 }
 
 class NetworkManagerDaemonTest : public ::testing::Test {

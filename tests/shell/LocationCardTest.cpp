@@ -33,27 +33,18 @@ public:
     // manager, and its host is a window of the views' own kind.
     QQuickItem *showContent(ViewHarness &view, QSize size)
     {
-        QQmlComponent stubs(&engine);
-        stubs.setData("import QtQuick\nQtObject {\n"
-                      "    property QtObject auth: QtObject { property var currentUser }\n"
-                      "    property Window host: Window { width: 1040; height: 660 }\n}",
-                      QUrl());
-        stub.reset(stubs.create());
-        if (!stub)
+        standIns = std::make_unique<ContentStandIns>(engine);
+        if (!standIns->host())
             return nullptr;
         return view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
-                         {{QStringLiteral("model"), QVariant::fromValue(&model())},
-                          {QStringLiteral("auth"), stub->property("auth")},
-                          {QStringLiteral("host"), stub->property("host")},
-                          {QStringLiteral("settled"), true}},
-                         size);
+                         standIns->properties(&model(), true), size);
     }
 
     const QString primerShown = QStringLiteral("vpnPrimeShown");
     MessageCollector messages;
     QQmlEngine engine;
     // What the content is handed besides the model; it goes after the views.
-    std::unique_ptr<QObject> stub;
+    std::unique_ptr<ContentStandIns> standIns;
 
 private:
     LanguageScope m_english{AppLanguage::en};

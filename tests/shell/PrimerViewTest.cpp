@@ -84,22 +84,12 @@ public:
     QQuickItem *showContent(ViewHarness &harness, bool settled = true)
     {
         UserDefaults::standard().remove(QStringLiteral("vpnPrimeShown"));
-        // The content reads only the signed-in user of the account manager; its host is a
-        // window of the views' own kind.
-        QQmlComponent stubs(&engine);
-        stubs.setData("import QtQuick\nQtObject {\n"
-                      "    property QtObject auth: QtObject { property var currentUser }\n"
-                      "    property Window host: Window { width: 1040; height: 660 }\n}",
-                      QUrl());
-        stub.reset(stubs.create());
-        if (!stub)
+        standIns = std::make_unique<ContentStandIns>(engine);
+        if (!standIns->host())
             return nullptr;
-        stub->property("host").value<QQuickWindow *>()->show();
+        standIns->host()->show();
         return harness.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
-                            {{QStringLiteral("model"), QVariant::fromValue(&model())},
-                             {QStringLiteral("auth"), stub->property("auth")},
-                             {QStringLiteral("host"), stub->property("host")},
-                             {QStringLiteral("settled"), settled}});
+                            standIns->properties(&model(), settled));
     }
 
     // The open primer sheet, made when it is presented.
@@ -123,7 +113,7 @@ public:
     MessageCollector messages;
     QQmlEngine engine;
     // What a view is handed besides the model; it goes after the view.
-    std::unique_ptr<QObject> stub;
+    std::unique_ptr<ContentStandIns> standIns;
     ViewHarness view{engine};
 
 private:
