@@ -96,6 +96,30 @@
         <translation>Du scheinst offline zu sein. Überprüfe deine Verbindung und versuche es erneut.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager läuft nicht. Halvex VPN benötigt NetworkManager mit WireGuard-Unterstützung, um eine Verbindung herzustellen.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager konnte die VPN-Konfiguration nicht lesen: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager konnte die VPN-Konfiguration nicht speichern: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager konnte die VPN-Konfiguration nicht entfernen: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager konnte den Tunnel nicht starten: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager konnte den Tunnel nicht beenden: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>VPN-Zugriff erlauben</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>„%@“ möchte VPN-Konfigurationen hinzufügen</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Alle Netzwerkaktivitäten auf diesem Computer können bei Verwendung eines VPN gefiltert oder überwacht werden.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
     </message>
     <message>
         <source>Protected</source>

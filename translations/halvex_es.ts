@@ -96,6 +96,30 @@
         <translation>Parece que no tienes conexión. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager no se está ejecutando. Halvex VPN necesita NetworkManager con compatibilidad con WireGuard para conectarse.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager no pudo leer la configuración de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager no pudo guardar la configuración de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager no pudo eliminar la configuración de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager no pudo iniciar el túnel: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager no pudo detener el túnel: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>Permitir acceso VPN</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» quiere añadir configuraciones de VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Toda la actividad de red de este ordenador puede filtrarse o supervisarse mientras se usa una VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>No permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Protected</source>

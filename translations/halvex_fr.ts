@@ -96,6 +96,30 @@
         <translation>Vous semblez être hors ligne. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager n&apos;est pas en cours d&apos;exécution. Halvex VPN a besoin de NetworkManager avec la prise en charge de WireGuard pour se connecter.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager n&apos;a pas pu lire la configuration VPN : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager n&apos;a pas pu enregistrer la configuration VPN : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager n&apos;a pas pu supprimer la configuration VPN : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager n&apos;a pas pu démarrer le tunnel : %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager n&apos;a pas pu arrêter le tunnel : %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Compte</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>Autoriser l&apos;accès VPN</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>« %@ » souhaite ajouter des configurations VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Toute l&apos;activité réseau de cet ordinateur peut être filtrée ou surveillée lors de l&apos;utilisation d&apos;un VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Protected</source>

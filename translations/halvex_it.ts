@@ -96,6 +96,30 @@
         <translation>Sembra che tu sia offline. Controlla la connessione e riprova.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager non è in esecuzione. Halvex VPN richiede NetworkManager con supporto per WireGuard per connettersi.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager non è riuscito a leggere la configurazione VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager non è riuscito a salvare la configurazione VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager non è riuscito a rimuovere la configurazione VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager non è riuscito ad avviare il tunnel: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager non è riuscito ad arrestare il tunnel: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Account</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>Consenti accesso VPN</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» vorrebbe aggiungere configurazioni VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Tutta l&apos;attività di rete di questo computer può essere filtrata o monitorata durante l&apos;uso di una VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Non consentire</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
     </message>
     <message>
         <source>Protected</source>

@@ -96,6 +96,30 @@
         <translation>オフラインのようです。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager が実行されていません。Halvex VPN の接続には、WireGuard に対応した NetworkManager が必要です。</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager が VPN 構成を読み込めませんでした: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager が VPN 構成を保存できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager が VPN 構成を削除できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager がトンネルを開始できませんでした: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager がトンネルを停止できませんでした: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>アカウント</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>VPNへのアクセスを許可</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>「%@」がVPN構成の追加を求めています</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>VPNの使用中は、このコンピュータのすべてのネットワークアクティビティがフィルタリングまたは監視される可能性があります。</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>許可しない</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
     </message>
     <message>
         <source>Protected</source>

@@ -96,6 +96,30 @@
         <translation>오프라인 상태인 것 같습니다. 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager가 실행되고 있지 않습니다. Halvex VPN에 연결하려면 WireGuard를 지원하는 NetworkManager가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager가 VPN 구성을 읽지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager가 VPN 구성을 저장하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager가 VPN 구성을 삭제하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager가 터널을 시작하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager가 터널을 중지하지 못했습니다: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>계정</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>VPN 접근 허용</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>“%@”에서 VPN 구성을 추가하려고 합니다</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>VPN을 사용하는 동안 이 컴퓨터의 모든 네트워크 활동이 필터링되거나 모니터링될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>허용 안 함</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>허용</translation>
     </message>
     <message>
         <source>Protected</source>

@@ -96,6 +96,30 @@
         <translation>Parece estar offline. Verifique a sua ligação e tente novamente.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>O NetworkManager não está em execução. O Halvex VPN precisa do NetworkManager com suporte para WireGuard para se ligar.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>O NetworkManager não conseguiu ler a configuração de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>O NetworkManager não conseguiu guardar a configuração de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>O NetworkManager não conseguiu remover a configuração de VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>O NetworkManager não conseguiu iniciar o túnel: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>O NetworkManager não conseguiu parar o túnel: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Conta</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>Permitir acesso VPN</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» pretende adicionar configurações de VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>Toda a atividade de rede deste computador pode ser filtrada ou monitorizada durante a utilização de uma VPN.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Não permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Protected</source>

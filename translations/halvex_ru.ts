@@ -96,6 +96,30 @@
         <translation>Похоже, вы не в сети. Проверьте подключение и повторите попытку.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager не запущен. Для подключения Halvex VPN нужен NetworkManager с поддержкой WireGuard.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager не смог прочитать конфигурацию VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager не смог сохранить конфигурацию VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager не смог удалить конфигурацию VPN: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager не смог запустить туннель: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager не смог остановить туннель: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Аккаунт</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>Разрешить доступ к VPN</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>«%@» запрашивает добавление конфигураций VPN</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>При использовании VPN вся сетевая активность на этом компьютере может фильтроваться или отслеживаться.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Не разрешать</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Разрешить</translation>
     </message>
     <message>
         <source>Protected</source>

@@ -96,6 +96,30 @@
         <translation>Du verkar vara offline. Kontrollera anslutningen och försök igen.</translation>
     </message>
     <message>
+        <source>NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to connect.</source>
+        <translation>NetworkManager körs inte. Halvex VPN behöver NetworkManager med stöd för WireGuard för att ansluta.</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not read the VPN configuration: %@</source>
+        <translation>NetworkManager kunde inte läsa VPN-konfigurationen: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not save the VPN configuration: %@</source>
+        <translation>NetworkManager kunde inte spara VPN-konfigurationen: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not remove the VPN configuration: %@</source>
+        <translation>NetworkManager kunde inte ta bort VPN-konfigurationen: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not start the tunnel: %@</source>
+        <translation>NetworkManager kunde inte starta tunneln: %@</translation>
+    </message>
+    <message>
+        <source>NetworkManager could not stop the tunnel: %@</source>
+        <translation>NetworkManager kunde inte stoppa tunneln: %@</translation>
+    </message>
+    <message>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
@@ -414,6 +438,22 @@
     <message>
         <source>Allow VPN Access</source>
         <translation>Tillåt VPN-åtkomst</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; Would Like to Add VPN Configurations</source>
+        <translation>”%@” vill lägga till VPN-konfigurationer</translation>
+    </message>
+    <message>
+        <source>All network activity on this computer may be filtered or monitored when using VPN.</source>
+        <translation>All nätverksaktivitet på den här datorn kan filtreras eller övervakas när VPN används.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Tillåt inte</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Tillåt</translation>
     </message>
     <message>
         <source>Protected</source>

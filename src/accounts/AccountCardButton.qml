@@ -16,6 +16,7 @@ LoginButton {
     focusRadius: 20
     opacity: enabled ? 1 : 0.5
     Accessible.name: title
+    AccessibleState.busy: busy
 
     background: Rectangle {
         radius: 20

@@ -44,6 +44,8 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(Font.Bold, 15)
             color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Text {
@@ -55,6 +57,8 @@ Dialog {
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(Font.Normal, 13)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         RowLayout {

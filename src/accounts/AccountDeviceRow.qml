@@ -60,6 +60,8 @@ Item {
                     maximumLineCount: 1
                     font: Theme.font(Font.DemiBold, 14)
                     color: Theme.textPrimary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
 
                 Rectangle {
@@ -81,6 +83,8 @@ Item {
                         textFormat: Text.PlainText
                         font: Theme.font(Font.Bold, 10)
                         color: Theme.connected
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -94,6 +98,8 @@ Item {
                 maximumLineCount: 1
                 font: Theme.font(Font.Normal, 11)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
@@ -107,6 +113,7 @@ Item {
             implicitHeight: 26
             focusRadius: 13
             Accessible.name: row.removeName
+            AccessibleState.busy: row.removing
             onClicked: row.removeRequested(row.token)
 
             contentItem: Item {

@@ -35,6 +35,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 font: Theme.font(Font.Bold, 15)
                 color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Item { Layout.fillWidth: true }
@@ -46,6 +48,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 font: Theme.font(Font.DemiBold, 13)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
@@ -58,6 +62,8 @@ Rectangle {
             wrapMode: Text.WordWrap
             font: Theme.font(Font.Normal, 13)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Repeater {

@@ -40,6 +40,8 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(Font.Bold, 19)
             color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Text {
@@ -53,6 +55,8 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             font: Theme.font(Font.Normal, 13)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

@@ -76,6 +76,8 @@ Column {
         maximumLineCount: 1
         font: Theme.font(Font.Normal, 14)
         color: Theme.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     LoginButton {
@@ -128,5 +130,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         font: Theme.font(Font.Normal, 12)
         color: Theme.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

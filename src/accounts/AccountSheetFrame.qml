@@ -64,6 +64,8 @@ Item {
             elide: Text.ElideRight
             font: Theme.font(Font.Bold, 15)
             color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Rectangle {

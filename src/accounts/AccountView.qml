@@ -49,6 +49,7 @@ Item {
             objectName: "accountScrollBar"
             visible: scroller.contentHeight > scroller.height
             policy: ScrollBar.AlwaysOn
+            Accessible.name: account.title
         }
 
         Column {

@@ -197,6 +197,11 @@ QString AccountViewModel::closeName() const
     return lookUp(QStringLiteral("Close"));
 }
 
+QString AccountViewModel::title() const
+{
+    return lookUp(QStringLiteral("Account"));
+}
+
 void AccountViewModel::appear()
 {
     m_appearance.cancel();

@@ -52,6 +52,7 @@ class AccountViewModel : public QObject {
     Q_PROPERTY(QString guestMessage READ guestMessage NOTIFY textsChanged)
     Q_PROPERTY(QString signInTitle READ signInTitle NOTIFY textsChanged)
     Q_PROPERTY(QString closeName READ closeName NOTIFY textsChanged)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
 
 public:
     // At most one alert and one sheet are open at a time.
@@ -102,6 +103,8 @@ public:
     QString guestMessage() const;
     QString signInTitle() const;
     QString closeName() const;
+    // What the screen is, for assistive tools: "Account".
+    QString title() const;
 
     // The screen came on screen: the account, then the devices, are fetched once.
     Q_INVOKABLE void appear();

@@ -52,6 +52,7 @@ AccountSheetFrame {
             objectName: "addEmailField"
             Layout.fillWidth: true
             placeholder: sheetModel.emailPlaceholder
+            fieldName: sheetModel.emailFieldName
             text: sheetModel.email
             inputName: "addEmailInput"
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -76,6 +77,11 @@ AccountSheetFrame {
         spacing: 16
         onVisibleChanged: if (visible) codeField.focusField()
 
+        Connections {
+            target: sheetModel
+            function onCodeRejected() { codeField.focusField() }
+        }
+
         SheetExplanation {
             objectName: "addEmailCodeExplanation"
             text: sheetModel.codeExplanation
@@ -87,6 +93,7 @@ AccountSheetFrame {
             objectName: "addEmailCodeField"
             Layout.fillWidth: true
             placeholder: sheetModel.codePlaceholder
+            fieldName: sheetModel.codeFieldName
             text: sheetModel.code
             inputName: "addEmailCodeInput"
             onTextEdited: text => sheetModel.code = text
@@ -106,26 +113,18 @@ AccountSheetFrame {
 
             objectName: "addEmailDifferentButton"
             Layout.alignment: Qt.AlignHCenter
-            leftPadding: 12
-            rightPadding: 12
             topPadding: 5
             bottomPadding: 5
             focusRadius: 6
             Accessible.name: sheetModel.differentEmailTitle
             onClicked: sheetModel.useDifferentEmail()
 
-            background: Rectangle {
-                radius: 6
-                color: differentEmail.down ? Theme.cardFill : Theme.elevatedFill
-                border.width: 1
-                border.color: Theme.stroke
-            }
-
+            // An accent link, nothing drawn behind it.
             contentItem: Text {
                 text: sheetModel.differentEmailTitle
                 textFormat: Text.PlainText
                 font: Theme.font(Font.DemiBold, 13)
-                color: Theme.accent
+                color: differentEmail.down ? Qt.alpha(Theme.accent, 0.6) : Theme.accent
             }
         }
     }

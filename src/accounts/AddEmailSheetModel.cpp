@@ -65,6 +65,16 @@ QString AddEmailSheetModel::codeExplanation() const
                                  pending.value_or(m_email));
 }
 
+QString AddEmailSheetModel::emailFieldName() const
+{
+    return lookUp(QStringLiteral("Email"));
+}
+
+QString AddEmailSheetModel::codeFieldName() const
+{
+    return lookUp(QStringLiteral("6-digit code"));
+}
+
 QString AddEmailSheetModel::verifyTitle() const
 {
     return lookUp(QStringLiteral("Verify & add"));
@@ -100,8 +110,12 @@ void AddEmailSheetModel::verify()
         if (!auth)
             co_return;
         const bool attached = co_await auth->verifyAttachEmail(code);
-        if (self && attached)
+        if (!self)
+            co_return;
+        if (attached)
             emit self->dismissRequested();
+        else
+            emit self->codeRejected();
     });
 }
 

@@ -18,6 +18,8 @@ class AddEmailSheetModel : public AccountSheetModel {
     Q_PROPERTY(QString sendTitle READ sendTitle NOTIFY textsChanged)
     Q_PROPERTY(QString codeExplanation READ codeExplanation NOTIFY textsChanged)
     Q_PROPERTY(QString codePlaceholder READ codePlaceholder CONSTANT)
+    Q_PROPERTY(QString emailFieldName READ emailFieldName NOTIFY textsChanged)
+    Q_PROPERTY(QString codeFieldName READ codeFieldName NOTIFY textsChanged)
     Q_PROPERTY(QString verifyTitle READ verifyTitle NOTIFY textsChanged)
     Q_PROPERTY(QString differentEmailTitle READ differentEmailTitle NOTIFY textsChanged)
 
@@ -42,6 +44,9 @@ public:
     // Names the address as the account manager keeps it, else as typed.
     QString codeExplanation() const;
     QString codePlaceholder() const { return QStringLiteral("123456"); }
+    // What assistive tools call the fields: their placeholders are samples, not names.
+    QString emailFieldName() const;
+    QString codeFieldName() const;
     QString verifyTitle() const;
     QString differentEmailTitle() const;
 
@@ -59,6 +64,8 @@ public:
 signals:
     void emailChanged();
     void codeChanged();
+    // The code was not taken: the sheet gives the keyboard back to the code field.
+    void codeRejected();
 
 protected:
     void watch(AuthManager *auth) override;

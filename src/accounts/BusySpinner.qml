@@ -13,6 +13,8 @@ BusyIndicator {
     running: visible
     implicitWidth: 20
     implicitHeight: 20
+    // The control it turns in says that it is busy.
+    Accessible.ignored: true
 
     contentItem: Shape {
         id: ring

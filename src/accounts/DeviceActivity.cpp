@@ -97,7 +97,9 @@ QString relativeTime(const QDateTime &moment, const QDateTime &now, const QLocal
 {
     const bool past = moment < now;
     const Span span = past ? largestUnit(moment, now) : largestUnit(now, moment);
-    const double offset = static_cast<double>(past ? -span.count : span.count);
+    // A negative zero still reads as past: a moment just gone is "0 sec. ago", not "in 0 sec.".
+    const double count = static_cast<double>(span.count);
+    const double offset = past ? -count : count;
 
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale icuLocale =

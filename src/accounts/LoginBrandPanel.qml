@@ -4,17 +4,18 @@ import Halvex.Core
 
 // The sign-in screen's left side: the turning globe on its glow, the title and the subtitle,
 // padded 48 points. It takes the width left beside the form; where that is too narrow for the
-// globe (the account screen's sheet), it shows only the backdrop.
+// globe (the account screen's sheet), the screen leaves it out.
 Item {
     id: panel
 
     required property string title
     required property string subtitle
+    // The narrowest width that holds the globe with its padding.
+    readonly property real minimumWidth: 250 + 2 * 48
 
     Column {
         objectName: "loginBrandContent"
         anchors.centerIn: parent
-        visible: panel.width >= 250 + 2 * 48
         spacing: 18
 
         Item {
@@ -68,6 +69,8 @@ Item {
                     return face;
                 }
                 color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text {
@@ -80,6 +83,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 font: Theme.font(Font.Medium, 15)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

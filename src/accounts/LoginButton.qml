@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Halvex.Core
 
-// A plain button of the sign-in screen: reached with Tab, worked with Space, Return or Enter,
-// and ringed while it has the keyboard focus.
+// A plain button of the sign-in screen: reached with Tab, worked with Space, Return or Enter or
+// by an assistive tool's Press, and ringed while it has the keyboard focus.
 AbstractButton {
     id: button
 
@@ -16,6 +16,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
+    Accessible.onPressAction: clicked()
 
     background: null
 

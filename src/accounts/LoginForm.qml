@@ -46,7 +46,7 @@ Column {
                 onAccepted: form.login.send()
                 placeholder: form.login.emailPlaceholder
                 placeholderFont: Theme.font(Font.Normal, 16)
-                font: Qt.application.font
+                font: Theme.font(Font.Normal, 16)
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     | Qt.ImhNoPredictiveText
                 Accessible.name: form.login.emailFieldName
@@ -138,6 +138,11 @@ Column {
         onVisibleChanged: if (visible) codeField.forceActiveFocus()
         Component.onCompleted: if (visible) codeField.forceActiveFocus()
 
+        Connections {
+            target: form.login
+            function onCodeRejected() { codeField.forceActiveFocus() }
+        }
+
         Rectangle {
             objectName: "loginCodeRow"
             width: parent.width
@@ -169,11 +174,7 @@ Column {
                     onTextEdited: form.login.code = text
                     placeholder: form.login.codePlaceholder
                     placeholderFont: Theme.font(Font.Normal, 16)
-                    font: {
-                        const face = Theme.font(Font.DemiBold, 18);
-                        face.letterSpacing = 4;
-                        return face;
-                    }
+                    font: Theme.font(Font.DemiBold, 18, 4)
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     Accessible.name: form.login.codePlaceholder
                 }
@@ -191,7 +192,7 @@ Column {
             onClicked: form.login.verify()
         }
 
-        // A push button in the desktop's own bordered look, 2 points below the verify button.
+        // An accent link, 2 points below the verify button.
         Item {
             width: parent.width
             height: differentEmailButton.height + 2
@@ -202,20 +203,11 @@ Column {
                 objectName: "loginDifferentEmailButton"
                 y: 2
                 anchors.horizontalCenter: parent.horizontalCenter
-                leftPadding: 12
-                rightPadding: 12
                 topPadding: 5
                 bottomPadding: 5
                 focusRadius: 6
                 Accessible.name: differentEmail.text
                 onClicked: form.login.useDifferentEmail()
-
-                background: Rectangle {
-                    radius: 6
-                    color: differentEmailButton.down ? Theme.cardFill : Theme.elevatedFill
-                    border.width: 1
-                    border.color: Theme.stroke
-                }
 
                 contentItem: Text {
                     id: differentEmail
@@ -223,7 +215,7 @@ Column {
                     text: form.login.differentEmailText
                     textFormat: Text.PlainText
                     font: Theme.font(Font.Medium, 14)
-                    color: Theme.accent
+                    color: differentEmailButton.down ? Qt.alpha(Theme.accent, 0.6) : Theme.accent
                 }
             }
         }
@@ -240,6 +232,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         font: Theme.font(Font.Medium, 13)
         color: Theme.danger
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Item {

@@ -14,6 +14,7 @@ LoginButton {
     implicitHeight: 54
     focusRadius: 16
     Accessible.name: title
+    AccessibleState.busy: busy
 
     background: Item {
         BorderImage {

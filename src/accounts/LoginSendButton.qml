@@ -12,6 +12,7 @@ LoginButton {
     implicitWidth: 38
     implicitHeight: 38
     focusRadius: 19
+    AccessibleState.busy: busy
 
     contentItem: Item {
         AccentGradientRect {

@@ -35,8 +35,11 @@ Item {
     }
 
     LoginBrandPanel {
+        id: brandPanel
+
         objectName: "loginBrandPanel"
-        width: Math.max(0, root.width - formPanel.width)
+        visible: root.width - 428 >= minimumWidth
+        width: visible ? root.width - formPanel.width : 0
         height: root.height
         title: loginModel.title
         subtitle: loginModel.subtitle
@@ -47,7 +50,9 @@ Item {
 
         objectName: "loginFormPanel"
         x: root.width - width
-        width: 428
+        // Beside the brand panel; alone, across the whole screen, so no strip of another
+        // shade is left at its side.
+        width: brandPanel.visible ? 428 : root.width
         height: root.height
 
         Rectangle {
@@ -82,6 +87,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 font: Theme.font(Font.Normal, 11)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

@@ -32,6 +32,7 @@ void LoginViewModel::setAuth(AuthManager *auth)
         connect(auth, &AuthManager::awaitingCodeChanged, this, &LoginViewModel::textsChanged);
         connect(auth, &AuthManager::isAuthenticatedChanged, this,
                 &LoginViewModel::onSignedInChanged);
+        connect(auth, &AuthManager::isBusyChanged, this, &LoginViewModel::onBusyChanged);
     }
     emit authChanged();
     emit stateChanged();
@@ -172,8 +173,10 @@ void LoginViewModel::send()
 
 void LoginViewModel::verify()
 {
-    if (m_auth)
-        m_auth->startVerifyCode(m_code);
+    if (!m_auth)
+        return;
+    m_verifying = true;
+    m_auth->startVerifyCode(m_code);
 }
 
 void LoginViewModel::signInWithGoogle()
@@ -190,6 +193,7 @@ void LoginViewModel::signInWithApple()
 
 void LoginViewModel::useDifferentEmail()
 {
+    m_verifying = false;
     setCode(QString());
     if (m_auth)
         m_auth->resetEmailCode();
@@ -205,4 +209,13 @@ void LoginViewModel::onSignedInChanged()
 {
     if (m_auth && m_auth->isAuthenticated() && m_asSheet)
         emit dismissRequested();
+}
+
+void LoginViewModel::onBusyChanged()
+{
+    if (!m_verifying || !m_auth || m_auth->isBusy())
+        return;
+    m_verifying = false;
+    if (codeStep() && !m_auth->isAuthenticated())
+        emit codeRejected();
 }

@@ -111,13 +111,19 @@ signals:
     void textsChanged();
     // The sheet closes: the user signed in while it was open.
     void dismissRequested();
+    // A verify ended without signing in: the code field takes the keyboard again, so a new
+    // code can be typed at once.
+    void codeRejected();
 
 private:
     void onSignedInChanged();
+    void onBusyChanged();
 
     QPointer<AuthManager> m_auth;
     QPointer<AppModel> m_model;
     bool m_asSheet = false;
     QString m_email;
     QString m_code;
+    // A verify started here has not ended yet.
+    bool m_verifying = false;
 };

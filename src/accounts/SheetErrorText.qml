@@ -7,6 +7,8 @@ Text {
     Layout.fillWidth: true
     textFormat: Text.PlainText
     wrapMode: Text.WordWrap
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     font: Theme.font(Font.Normal, 13)
     color: Theme.danger
 }

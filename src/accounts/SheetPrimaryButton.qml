@@ -14,6 +14,7 @@ LoginButton {
     focusRadius: 16
     opacity: enabled ? 1 : 0.5
     Accessible.name: title
+    AccessibleState.busy: busy
 
     background: AccentGradientRect {
         radius: 16

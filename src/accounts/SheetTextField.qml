@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Halvex.Core
 
-// A text field of the edit sheets: the desktop's font on a rounded card, 50 points high.
+// A text field of the edit sheets: Public Sans on a rounded card, 50 points high.
 Rectangle {
     id: box
 
@@ -10,6 +10,8 @@ Rectangle {
     property alias inputName: field.objectName
     property alias inputMethodHints: field.inputMethodHints
     required property string placeholder
+    // What assistive tools call the field.
+    property string fieldName: placeholder
 
     signal textEdited(string text)
 
@@ -30,10 +32,10 @@ Rectangle {
         anchors.leftMargin: 14
         anchors.rightMargin: 14
         placeholder: box.placeholder
-        placeholderFont: Qt.application.font
-        font: Qt.application.font
+        placeholderFont: Theme.font(Font.Normal, 15)
+        font: Theme.font(Font.Normal, 15)
         inputMethodHints: Qt.ImhNoPredictiveText
-        Accessible.name: box.placeholder
+        Accessible.name: box.fieldName
         onTextEdited: box.textEdited(text)
     }
 }

@@ -1,10 +1,13 @@
 // The connect, switch and disconnect flow of the application model.
 #include "AppModel.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizedText.h"
 #include "core/SessionStore.h"
+#include "platform/NetworkManagerError.h"
 #include "platform/VPNError.h"
 #include "platform/X25519KeyPair.h"
 
+#include <QDebug>
 #include <QPointer>
 #include <chrono>
 
@@ -35,6 +38,50 @@ Result inspect(const std::exception_ptr &failure, Result (*rule)(const std::exce
         std::rethrow_exception(failure);
     } catch (const std::exception &error) {
         return rule(error);
+    }
+}
+
+// A failure of NetworkManager itself: `sentence` is the English key around its `message`.
+struct NetworkManagerFailure {
+    QString sentence;
+    QString message;
+};
+
+std::optional<NetworkManagerFailure> networkManagerFailure(const std::exception &error)
+{
+    const auto *domain = dynamic_cast<const DomainError *>(&error);
+    const std::optional<QString> sentence =
+        domain ? NetworkManagerError::sentence(*domain) : std::nullopt;
+    if (!sentence)
+        return std::nullopt;
+    return NetworkManagerFailure{*sentence, domain->localizedDescription()};
+}
+
+std::optional<QString> networkManagerText(const std::exception &error)
+{
+    const std::optional<NetworkManagerFailure> failure = networkManagerFailure(error);
+    if (!failure)
+        return std::nullopt;
+    return LocalizedText::filled(failure->sentence, failure->message);
+}
+
+// The user's text tells what NetworkManager did; the log keeps it, once, in English.
+void logFailure(const std::exception &error)
+{
+    if (const std::optional<NetworkManagerFailure> failure = networkManagerFailure(error))
+        qWarning().noquote()
+            << QStringLiteral("AppModel: connect failed: ") +
+                   QString(failure->sentence).replace(QStringLiteral("%@"), failure->message);
+}
+
+// The backend session an attempt was given after it had been superseded or disconnected:
+// nobody else knows of it, so it is ended here.
+QCoro::Task<void> endSession(APIClient client, QString sessionId)
+{
+    try {
+        co_await client.disconnect(sessionId);
+    } catch (const std::exception &) {
+        // The backend ends an unused session by itself.
     }
 }
 
@@ -212,24 +259,23 @@ QCoro::Task<bool> AppModel::ensureVPNPermission(CancellationToken token)
     // No watchdog runs while the system asks the user.
     setConnectPhase(ConnectPhase::permission);
     m_watchdogTask.cancel();
-    std::optional<QString> serviceMissing;
+    std::optional<QString> serviceText;
     try {
         co_await m_vpn->installProfile();
         if (!self)
             co_return false;
         co_return true;
-    } catch (const DomainError &error) {
-        // Without the system's VPN service there is nothing to allow: say what is missing.
-        if (error.domain() == QLatin1String("NetworkManager"))
-            serviceMissing = error.localizedDescription();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        // When the VPN service itself is missing or fails, there is nothing to allow: say so.
+        serviceText = networkManagerText(error);
+        logFailure(error);
     }
     if (!self)
         co_return false;
     resetConnectUI();
     if (!token.isCancelled())
         setConnectError(
-            serviceMissing.value_or(localized("Allow VPN access for Halvex VPN to connect.")));
+            serviceText.value_or(localized("Allow VPN access for Halvex VPN to connect.")));
     co_return false;
 }
 
@@ -279,6 +325,7 @@ QCoro::Task<void> AppModel::performConnect(qint64 generation, CancellationToken 
     }
 
     resetIfCurrent(generation);
+    inspect(failure, &logFailure);
     if (!token.isCancelled())
         setConnectError(inspect(failure, &AppModel::friendlyMessage));
 }
@@ -327,6 +374,11 @@ QCoro::Task<void> AppModel::connectToNode(APIClient client, Node node, Cancellat
     co_await preparation.waitFinished();
     if (!failure && !self)
         failure = std::make_exception_ptr(CancellationError());
+    // Superseded or disconnected while the reply was on its way: the attempt takes in nothing.
+    if (!failure && token.isCancelled()) {
+        co_await endSession(client, response->sessionId);
+        failure = std::make_exception_ptr(CancellationError());
+    }
     if (!failure) {
         try {
             co_await applySession(*response, node, privateKey, disconnectsBefore);
@@ -446,6 +498,8 @@ QString AppModel::friendlyMessage(const std::exception &error)
     }
     if (dynamic_cast<const CancellationError *>(&error))
         return QString();
+    if (std::optional<QString> text = networkManagerText(error))
+        return *text;
     if (const auto *domain = dynamic_cast<const DomainError *>(&error);
         domain && domain->domain() == VPNError::domain)
         return localized("Allow VPN access for Halvex VPN in the permission prompt to connect.");

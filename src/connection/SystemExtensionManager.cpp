@@ -3,6 +3,9 @@
 #include "platform/ApplicationsFolder.h"
 #include "platform/Published.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+
 namespace {
 
 QString describe(SystemExtensionManager::ActivationError::Kind kind)
@@ -45,8 +48,14 @@ QCoro::Task<void> SystemExtensionManager::activate()
 {
     if (m_isActivated)
         co_return;
-    if (!m_isInApplicationsFolder())
+    if (!m_isInApplicationsFolder()) {
+        // No screen tells why the tunnel does not come up: the log does.
+        qWarning().noquote()
+            << QStringLiteral("SystemExtensionManager: not activated: the program runs from %1, "
+                              "but must be installed in %2")
+                   .arg(QCoreApplication::applicationFilePath(), ApplicationsFolder::path());
         throw ActivationError(ActivationError::Kind::notInApplicationsFolder);
+    }
     if (!m_pending) {
         auto request = std::make_shared<SystemExtensionRequest>(
             SystemExtensionRequest{extensionIdentifier, this});

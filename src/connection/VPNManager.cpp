@@ -97,21 +97,23 @@ QCoro::Task<void> VPNManager::installProfile()
     const VPNPreferences::Managers loaded = co_await loadAllShared();
     if (!self)
         throw CancellationError();
-    if (!loaded.isEmpty()) {
+    if (loaded.isEmpty()) {
+        auto bare = std::make_shared<TunnelProviderManager>();
+        bare->protocolConfiguration =
+            TunnelProviderProtocol{providerBundleIdentifier, configurationName, {}};
+        bare->localizedDescription = configurationName;
+        bare->isEnabled = true;
+        co_await preferences.save(bare);
+        co_await preferences.load(bare);
+        if (!self)
+            throw CancellationError();
+        m_manager = bare;
+    } else {
         m_manager = loaded.first();
-        co_return;
     }
-
-    auto bare = std::make_shared<TunnelProviderManager>();
-    bare->protocolConfiguration =
-        TunnelProviderProtocol{providerBundleIdentifier, configurationName, {}};
-    bare->localizedDescription = configurationName;
-    bare->isEnabled = true;
-    co_await preferences.save(bare);
-    co_await preferences.load(bare);
-    if (!self)
-        throw CancellationError();
-    m_manager = bare;
+    // The status so far may be that of an unsaved configuration, which the system reports as
+    // invalid; no notification tells of the one held now.
+    co_await refreshStatus();
 }
 
 QCoro::Task<void> VPNManager::connect(Node node, WgConfig config, QString privateKey, bool onDemand)

@@ -41,7 +41,8 @@ public:
     // Whether a configuration is held, or saved and now held. Never fails.
     QCoro::Task<bool> hasSavedConfiguration();
     // Activates the extension and, when the system holds no configuration of the application,
-    // saves a bare one: the system then asks the user for permission.
+    // saves a bare one: the system then asks the user for permission. Then refreshes the status
+    // from the configuration it holds.
     QCoro::Task<void> installProfile();
     // Writes the session's tunnel configuration into the held configuration, saves it and
     // starts the tunnel. Returns once the start is accepted; the status tells the rest.

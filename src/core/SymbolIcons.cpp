@@ -14,7 +14,7 @@ const QHash<QString, QString> &symbolFiles()
 {
     static const QHash<QString, QString> files{
         {u"applelogo"_s, u"apple"_s},
-        {u"arrow.clockwise"_s, u"refresh-cw"_s},
+        {u"arrow.clockwise"_s, u"rotate-cw"_s},
         {u"arrow.right"_s, u"arrow-right"_s},
         {u"arrow.turn.down.right"_s, u"corner-down-right"_s},
         {u"bolt.fill"_s, u"zap"_s},
@@ -42,7 +42,7 @@ const QHash<QString, QString> &symbolFiles()
         {u"minus.circle.fill"_s, u"circle-minus"_s},
         {u"pencil"_s, u"pencil"_s},
         {u"person.crop.circle"_s, u"circle-user"_s},
-        {u"person.crop.circle.badge.questionmark"_s, u"circle-help"_s},
+        {u"person.crop.circle.badge.questionmark"_s, u"circle-user"_s},
         {u"person.fill"_s, u"user"_s},
         {u"point.3.filled.connected.trianglepath.dotted"_s, u"waypoints"_s},
         {u"power"_s, u"power"_s},

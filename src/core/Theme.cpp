@@ -91,6 +91,18 @@ QColor Theme::color(Colour colour, Appearance appearance)
     return (appearance == Appearance::dark ? pair.dark : pair.light).toColor();
 }
 
+QColor Theme::menuFill(Appearance appearance)
+{
+    const QColor fill = color(Colour::elevatedFill, appearance);
+    const QColor base = color(Colour::backdropTop, appearance);
+    const auto over = [&](float top, float bottom) {
+        return top * fill.alphaF() + bottom * (1 - fill.alphaF());
+    };
+    return QColor::fromRgbF(over(fill.redF(), base.redF()), over(fill.greenF(), base.greenF()),
+                            over(fill.blueF(), base.blueF()))
+        .toRgb();
+}
+
 QString Theme::fontName(Weight weight)
 {
     switch (weight) {
@@ -154,5 +166,5 @@ void Theme::setDark(bool dark)
 
 QColor Theme::color(Colour colour) const
 {
-    return color(colour, m_dark ? Appearance::dark : Appearance::light);
+    return color(colour, appearance());
 }

@@ -30,6 +30,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor connecting READ connecting NOTIFY darkChanged)
     Q_PROPERTY(QColor danger READ danger NOTIFY darkChanged)
     Q_PROPERTY(QColor warning READ warning NOTIFY darkChanged)
+    Q_PROPERTY(QColor menuFill READ menuFill NOTIFY darkChanged)
 
 public:
     enum class Colour {
@@ -74,6 +75,9 @@ public:
     explicit Theme(QObject *parent = nullptr);
 
     static QColor color(Colour colour, Appearance appearance);
+    // A menu's background: the raised fill laid over the window's top colour, opaque, so the
+    // content under an open menu does not show through the translucent dark fill.
+    static QColor menuFill(Appearance appearance);
     // The Public Sans face for a weight; Regular for a weight outside the nine above.
     static QString fontName(Weight weight);
     // QML's Font.weight values.
@@ -104,11 +108,13 @@ public:
     QColor connecting() const { return color(Colour::connecting); }
     QColor danger() const { return color(Colour::danger); }
     QColor warning() const { return color(Colour::warning); }
+    QColor menuFill() const { return menuFill(appearance()); }
 
 signals:
     void darkChanged();
 
 private:
+    Appearance appearance() const { return m_dark ? Appearance::dark : Appearance::light; }
     QColor color(Colour colour) const;
 
     bool m_dark = false;

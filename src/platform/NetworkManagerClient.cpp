@@ -1,5 +1,7 @@
 #include "NetworkManagerClient.h"
 
+#include "VPNError.h"
+
 #include <QCoroDBusPendingCall>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -15,8 +17,7 @@ const QString profileInterface =
     QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
-const VPNError::Code readWrite = VPNError::Code::configurationReadWriteFailed;
-const VPNError::Code connectionFailed = VPNError::Code::connectionFailed;
+using Failure = NetworkManagerError::Code;
 
 void registerTypes()
 {
@@ -70,16 +71,8 @@ NetworkManagerClient::NetworkManagerClient(QDBusConnection bus)
     registerTypes();
 }
 
-DomainError NetworkManagerClient::notRunning()
-{
-    return DomainError(
-        QStringLiteral("NetworkManager"), 1,
-        QStringLiteral("NetworkManager is not running. Halvex VPN needs NetworkManager with "
-                       "WireGuard support to connect."));
-}
-
-QCoro::Task<QDBusMessage> NetworkManagerClient::call(QDBusMessage message, VPNError::Code code,
-                                                     const char *action) const
+QCoro::Task<QDBusMessage> NetworkManagerClient::call(QDBusMessage message,
+                                                     NetworkManagerError::Code failure) const
 {
     message.setInteractiveAuthorizationAllowed(true);
     const QDBusPendingCall pending = m_bus.asyncCall(message);
@@ -88,24 +81,22 @@ QCoro::Task<QDBusMessage> NetworkManagerClient::call(QDBusMessage message, VPNEr
         co_return reply;
     const QDBusError error(reply);
     if (isAbsent(error))
-        throw notRunning();
+        throw NetworkManagerError::notRunning();
     if (isPermissionDenied(error))
         throw VPNError::permissionDenied();
-    throw VPNError::make(code,
-                         QString::fromLatin1(action) + QStringLiteral(": ") + error.message());
+    throw NetworkManagerError::make(failure, error.message());
 }
 
 QCoro::Task<QList<NetworkManagerClient::Profile>> NetworkManagerClient::profiles() const
 {
-    const char *const action = "NetworkManager could not read the VPN configurations";
     const QDBusMessage listed = co_await call(
-        methodCall(settingsPath, settingsInterface, QStringLiteral("ListConnections")), readWrite,
-        action);
+        methodCall(settingsPath, settingsInterface, QStringLiteral("ListConnections")),
+        Failure::readFailed);
     QList<Profile> profiles;
     for (const QDBusObjectPath &path : firstArgument<QList<QDBusObjectPath>>(listed)) {
         const QDBusMessage read =
             co_await call(methodCall(path.path(), profileInterface, QStringLiteral("GetSettings")),
-                          readWrite, action);
+                          Failure::readFailed);
         profiles << Profile{path, firstArgument<Settings>(read)};
     }
     co_return profiles;
@@ -116,8 +107,7 @@ QCoro::Task<QDBusObjectPath> NetworkManagerClient::add(Settings settings) const
     QDBusMessage message =
         methodCall(settingsPath, settingsInterface, QStringLiteral("AddConnection"));
     message << QVariant::fromValue(settings);
-    const QDBusMessage reply =
-        co_await call(message, readWrite, "NetworkManager could not add the VPN configuration");
+    const QDBusMessage reply = co_await call(message, Failure::saveFailed);
     co_return firstArgument<QDBusObjectPath>(reply);
 }
 
@@ -125,13 +115,13 @@ QCoro::Task<void> NetworkManagerClient::update(QDBusObjectPath profile, Settings
 {
     QDBusMessage message = methodCall(profile.path(), profileInterface, QStringLiteral("Update"));
     message << QVariant::fromValue(settings);
-    co_await call(message, readWrite, "NetworkManager could not save the VPN configuration");
+    co_await call(message, Failure::saveFailed);
 }
 
 QCoro::Task<void> NetworkManagerClient::remove(QDBusObjectPath profile) const
 {
-    co_await call(methodCall(profile.path(), profileInterface, QStringLiteral("Delete")), readWrite,
-                  "NetworkManager could not remove the VPN configuration");
+    co_await call(methodCall(profile.path(), profileInterface, QStringLiteral("Delete")),
+                  Failure::removeFailed);
 }
 
 QCoro::Task<QDBusObjectPath> NetworkManagerClient::activate(QDBusObjectPath profile) const
@@ -141,8 +131,7 @@ QCoro::Task<QDBusObjectPath> NetworkManagerClient::activate(QDBusObjectPath prof
         methodCall(managerPath, managerInterface, QStringLiteral("ActivateConnection"));
     message << QVariant::fromValue(profile) << QVariant::fromValue(none)
             << QVariant::fromValue(none);
-    const QDBusMessage reply =
-        co_await call(message, connectionFailed, "NetworkManager could not start the tunnel");
+    const QDBusMessage reply = co_await call(message, Failure::startFailed);
     co_return firstArgument<QDBusObjectPath>(reply);
 }
 
@@ -151,15 +140,14 @@ QCoro::Task<void> NetworkManagerClient::deactivate(QDBusObjectPath active) const
     QDBusMessage message =
         methodCall(managerPath, managerInterface, QStringLiteral("DeactivateConnection"));
     message << QVariant::fromValue(active);
-    co_await call(message, connectionFailed, "NetworkManager could not stop the tunnel");
+    co_await call(message, Failure::stopFailed);
 }
 
 QCoro::Task<QList<QDBusObjectPath>> NetworkManagerClient::activeConnections() const
 {
     QDBusMessage message = methodCall(managerPath, propertiesInterface, QStringLiteral("Get"));
     message << managerInterface << QStringLiteral("ActiveConnections");
-    const QDBusMessage reply =
-        co_await call(message, readWrite, "NetworkManager could not list the active connections");
+    const QDBusMessage reply = co_await call(message, Failure::readFailed);
     co_return qdbus_cast<QList<QDBusObjectPath>>(firstArgument<QDBusVariant>(reply).variant());
 }
 
@@ -168,8 +156,7 @@ NetworkManagerClient::activeConnection(QDBusObjectPath active) const
 {
     QDBusMessage message = methodCall(active.path(), propertiesInterface, QStringLiteral("GetAll"));
     message << activeInterface;
-    const QDBusMessage reply =
-        co_await call(message, readWrite, "NetworkManager could not read an active connection");
+    const QDBusMessage reply = co_await call(message, Failure::readFailed);
     const auto properties = firstArgument<QVariantMap>(reply);
     co_return ActiveConnection{properties.value(QStringLiteral("Uuid")).toString(),
                                properties.value(QStringLiteral("State")).toUInt()};

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Errors.h"
-#include "VPNError.h"
+#include "NetworkManagerError.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -10,9 +9,10 @@
 #include <QVariantMap>
 
 // The calls the client makes to NetworkManager's D-Bus API (service
-// "org.freedesktop.NetworkManager"), each failing with a DomainError: the permission error
-// when polkit refuses, NetworkManagerClient::notRunning() when nobody answers on the bus,
-// else a NEVPNErrorDomain error that carries NetworkManager's message.
+// "org.freedesktop.NetworkManager"), each failing with a DomainError: the VPN service's
+// permission error when polkit or NetworkManager's permission check refuses,
+// NetworkManagerError::notRunning() when nobody answers on the bus, else a NetworkManagerError
+// that names what failed and carries NetworkManager's message.
 class NetworkManagerClient {
 public:
     // A connection profile as NetworkManager exchanges it: setting name to property map.
@@ -41,8 +41,6 @@ public:
 
     const QDBusConnection &bus() const { return m_bus; }
 
-    static DomainError notRunning();
-
     // Every profile the caller may see, with its settings (secrets left out).
     QCoro::Task<QList<Profile>> profiles() const;
     // Adds and saves a profile; polkit decides whether the caller may.
@@ -58,9 +56,8 @@ public:
     QCoro::Task<ActiveConnection> activeConnection(QDBusObjectPath active) const;
 
 private:
-    // `action` says in words what failed, for NetworkManager's other refusals.
-    QCoro::Task<QDBusMessage> call(QDBusMessage message, VPNError::Code code,
-                                   const char *action) const;
+    // `failure` names what failed, for NetworkManager's other refusals.
+    QCoro::Task<QDBusMessage> call(QDBusMessage message, NetworkManagerError::Code failure) const;
 
     QDBusConnection m_bus;
 };

@@ -10,7 +10,8 @@
 // WireGuard profile owned by the user (see NetworkManagerProfile). NetworkManager asks polkit
 // before it adds a profile, so the first save of a configuration is where the system may ask
 // the user; a refusal fails with VPNError::permissionDenied(). Without NetworkManager on the
-// bus every operation fails with NetworkManagerClient::notRunning().
+// bus every operation fails with NetworkManagerError::notRunning(); NetworkManager's other
+// failures are NetworkManagerErrors with its own words.
 class NetworkManagerVPNPreferences final : public VPNPreferences {
 public:
     explicit NetworkManagerVPNPreferences(QDBusConnection bus,

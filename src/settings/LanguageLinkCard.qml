@@ -4,7 +4,8 @@ import Halvex.Core
 import Halvex.Shell
 
 // The settings row that opens the language list: title and subtitle, the current language's
-// flag and name, and a chevron.
+// flag and name, and a chevron. Assistive tools read the title as its name and the current
+// language as its description.
 AbstractButtonBase {
     id: link
 
@@ -13,8 +14,9 @@ AbstractButtonBase {
     required property string value
 
     implicitHeight: row.implicitHeight + 32
-    Accessible.name: title + ", " + value
-    Accessible.role: Accessible.Link
+    Accessible.name: title
+    Accessible.description: value
+    AccessibleState.role: Accessible.Link
 
     background: SettingsCard {
         focusShown: link.visualFocus

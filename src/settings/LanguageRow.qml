@@ -1,11 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Halvex.Core
 import Halvex.Shell
 
 // One language of a chooser: flag, native and English name, and the selection mark. The
-// selected row also carries the accent outline.
-AbstractButtonBase {
+// selected row also carries the accent outline; the keyboard focus is a neutral ring around the
+// card, apart from its edge, so a focused row never looks like a second selected one. The rows
+// are a single choice, so each is a radio button, checked while it is the selected one: the
+// chooser's selection decides, never the row's own toggling.
+T.RadioButton {
     id: row
 
     required property string flag
@@ -16,10 +20,18 @@ AbstractButtonBase {
     property bool animated: false
 
     implicitHeight: 64
-    Accessible.role: Accessible.RadioButton
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    padding: 0
+    opacity: pressed ? 0.7 : 1
+    autoExclusive: false
+    checked: selected
     Accessible.name: nativeName + ", " + englishName
-    Accessible.checkable: true
-    Accessible.checked: selected
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
+    Accessible.onPressAction: row.clicked()
+    Accessible.onToggleAction: row.clicked()
+    onClicked: checked = Qt.binding(function() { return row.selected })
 
     background: Item {
         Rectangle {
@@ -41,13 +53,14 @@ AbstractButtonBase {
             }
         }
         Rectangle {
+            objectName: "focusRing"
             anchors.fill: parent
-            anchors.margins: -3
-            radius: 21
+            anchors.margins: -4
+            radius: 22
             color: "transparent"
             visible: row.visualFocus
             border.width: 2
-            border.color: Qt.alpha(Theme.accent, 0.5)
+            border.color: Qt.alpha(Theme.textPrimary, 0.55)
         }
     }
 

@@ -17,6 +17,7 @@ Item {
 
     ScrollPage {
         anchors.fill: parent
+        title: view.title
         showsIndicators: false
         contentHeight: rows.implicitHeight + 40
 

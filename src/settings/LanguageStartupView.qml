@@ -12,6 +12,8 @@ Item {
 
     // The highlighted language; the creator passes the system's preferred one.
     required property appLanguage selected
+    // The chooser's title in the highlighted language, for the window that shows it.
+    readonly property string title: texts.title
 
     objectName: "languageStartupView"
     implicitWidth: 460
@@ -34,11 +36,13 @@ Item {
         spacing: 0
 
         ColumnLayout {
+            objectName: "startupHeader"
             Layout.fillWidth: true
             Layout.leftMargin: 28
             Layout.rightMargin: 28
             Layout.topMargin: 44
-            Layout.bottomMargin: 24
+            // 24 above the first row, of which the list keeps 4 for the focus ring around it.
+            Layout.bottomMargin: 24 - rows.y
             spacing: 14
 
             Item {
@@ -99,19 +103,35 @@ Item {
         }
 
         ScrollPage {
+            id: list
             objectName: "startupList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             showsIndicators: false
-            contentHeight: rows.implicitHeight + 12
+            contentHeight: rows.y + rows.implicitHeight + 12
+            onHeightChanged: rows.revealSelected()
 
             Column {
                 id: rows
                 x: 22
+                y: 4
                 width: parent.width - 44
                 spacing: 10
 
+                // Keeps the highlighted row whole on screen, from the start and after a change.
+                function revealSelected() {
+                    if (list.height <= 0)
+                        return
+                    forceLayout()
+                    for (let i = 0; i < languageRows.count; ++i) {
+                        const row = languageRows.itemAt(i)
+                        if (row && row.selected)
+                            list.reveal(row)
+                    }
+                }
+
                 Repeater {
+                    id: languageRows
                     model: LanguageListModel {
                         selected: view.selected
                     }
@@ -123,8 +143,11 @@ Item {
                         width: rows.width
                         animated: true
                         onClicked: view.selected = language
+                        onSelectedChanged: if (selected) rows.revealSelected()
                     }
                 }
+
+                Component.onCompleted: revealSelected()
             }
         }
 
@@ -136,9 +159,15 @@ Item {
             Layout.rightMargin: 22
             Layout.topMargin: 8
             Layout.bottomMargin: 24
-            implicitHeight: continueLabel.implicitHeight + 32
+            // One line of the label's own font, whichever face draws it.
+            implicitHeight: Math.ceil(continueMetrics.height) + 32
             Accessible.name: continueLabel.text
             onClicked: LocalizationManager.confirmSelection(view.selected)
+
+            FontMetrics {
+                id: continueMetrics
+                font: continueLabel.font
+            }
 
             background: Item {
                 BorderImage {

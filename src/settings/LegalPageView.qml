@@ -31,6 +31,7 @@ Item {
     ScrollPage {
         objectName: "legalScroll"
         anchors.fill: parent
+        title: view.title
         contentHeight: blocks.implicitHeight + 40
 
         ColumnLayout {

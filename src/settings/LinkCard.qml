@@ -12,7 +12,7 @@ AbstractButtonBase {
 
     implicitHeight: row.implicitHeight + 32
     Accessible.name: title
-    Accessible.role: Accessible.Link
+    AccessibleState.role: Accessible.Link
 
     background: SettingsCard {
         focusShown: link.visualFocus

@@ -17,6 +17,8 @@ Flickable {
 
     ScrollBar.vertical: ScrollBar {
         policy: page.showsIndicators ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        // Named by the page it scrolls.
+        Accessible.name: page.title
     }
 
     Connections {

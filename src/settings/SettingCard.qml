@@ -33,6 +33,8 @@ Item {
                 elide: Text.ElideRight
                 font: Theme.font(Font.DemiBold, 17)
                 color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             RowLayout {
                 id: trailingSlot
@@ -46,6 +48,8 @@ Item {
             wrapMode: Text.Wrap
             font: Theme.font(Font.Normal, 14)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

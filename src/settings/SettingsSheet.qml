@@ -160,6 +160,7 @@ FocusScope {
                         subtitle: LocalizationManager.translate("Default look of the app")
                         ValueMenu {
                             objectName: "appearanceMenu"
+                            title: LocalizationManager.translate("Appearance")
                             label: sheetModel.appearanceName
                             items: sheetModel.appearanceItems
                             onChosen: function(value) { sheet.settings.appearance = value }
@@ -171,6 +172,7 @@ FocusScope {
                         subtitle: LocalizationManager.translate("Networks shown in the list")
                         ValueMenu {
                             objectName: "protocolMenu"
+                            title: LocalizationManager.translate("Protocol")
                             label: sheetModel.protocolName
                             items: sheetModel.protocolItems
                             onChosen: function(value) { sheet.settings.protocolFilter = value }
@@ -243,6 +245,8 @@ FocusScope {
                             textFormat: Text.PlainText
                             font: Theme.font(Font.DemiBold, 15)
                             color: Theme.textSecondary
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
                 }

@@ -14,6 +14,8 @@ Switch {
     Accessible.role: Accessible.CheckBox
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
+    Accessible.onPressAction: activate()
+    Accessible.onToggleAction: activate()
 
     function activate() {
         control.toggle()

@@ -35,6 +35,8 @@ Item {
                 wrapMode: Text.Wrap
                 font: Theme.font(Font.DemiBold, 17)
                 color: Theme.textPrimary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 Layout.fillWidth: true
@@ -43,6 +45,8 @@ Item {
                 wrapMode: Text.Wrap
                 font: Theme.font(Font.Normal, 14)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         SettingsSwitch {

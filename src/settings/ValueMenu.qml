@@ -1,13 +1,17 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Halvex.Core
 import Halvex.Shell
 
 // The current-value label of a menu row; a click opens the items, the stored one marked.
+// Assistive tools read what it sets as its name and the current value as its description.
 AbstractButtonBase {
-    id: menu
+    id: control
 
+    // What the menu sets.
+    required property string title
     required property string label
     // Each item as {value, title, checked}.
     required property var items
@@ -16,14 +20,15 @@ AbstractButtonBase {
 
     implicitWidth: labelRow.implicitWidth + 8
     implicitHeight: labelRow.implicitHeight + 6
-    Accessible.name: label
-    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: title
+    Accessible.description: label
+    AccessibleState.role: Accessible.ButtonMenu
     onClicked: popup.open()
 
     background: Rectangle {
         radius: 6
         color: "transparent"
-        border.width: menu.visualFocus ? 2 : 0
+        border.width: control.visualFocus ? 2 : 0
         border.color: Theme.accent
     }
 
@@ -33,7 +38,7 @@ AbstractButtonBase {
             anchors.centerIn: parent
             spacing: 4
             Text {
-                text: menu.label
+                text: control.label
                 textFormat: Text.PlainText
                 font: Theme.font(Font.DemiBold, 15)
                 color: Theme.textPrimary
@@ -48,15 +53,15 @@ AbstractButtonBase {
 
     Popup {
         id: popup
-        objectName: menu.objectName + "Popup"
-        x: menu.width - width
-        y: menu.height + 4
+        objectName: control.objectName + "Popup"
+        x: control.width - width
+        y: control.height + 4
         padding: 6
         focus: true
 
         background: Rectangle {
             radius: 10
-            color: Theme.elevatedFill
+            color: Theme.menuFill
             border.width: 1
             border.color: Theme.stroke
         }
@@ -64,25 +69,33 @@ AbstractButtonBase {
         contentItem: Column {
             spacing: 2
             Repeater {
-                model: menu.items
-                delegate: AbstractButtonBase {
+                model: control.items
+                // The stored item is checked; the menu's choice decides, never the item's own
+                // toggling.
+                delegate: T.MenuItem {
                     id: item
 
                     required property var modelData
                     required property int index
 
-                    objectName: menu.objectName + "Item_" + modelData.value
+                    objectName: control.objectName + "Item_" + modelData.value
                     width: Math.max(160, itemRow.implicitWidth + 20)
                     implicitHeight: 32
                     focus: index === 0
-                    checkable: false
+                    focusPolicy: Qt.StrongFocus
+                    hoverEnabled: true
+                    padding: 0
+                    opacity: pressed ? 0.7 : 1
+                    checkable: true
+                    checked: modelData.checked
                     Accessible.name: modelData.title
-                    Accessible.role: Accessible.MenuItem
-                    Accessible.checkable: true
-                    Accessible.checked: modelData.checked
+                    Keys.onReturnPressed: item.clicked()
+                    Keys.onEnterPressed: item.clicked()
+                    Accessible.onPressAction: item.clicked()
                     onClicked: {
+                        checked = Qt.binding(function() { return item.modelData.checked })
                         popup.close()
-                        menu.chosen(modelData.value)
+                        control.chosen(modelData.value)
                     }
 
                     background: Rectangle {

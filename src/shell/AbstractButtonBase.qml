@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// A plain button without a bezel: reachable with Tab, worked with Space and Enter, and
-// dimmed a little while pressed.
+// A plain button without a bezel: reachable with Tab, worked with Space and Enter or by an
+// assistive tool's Press, and dimmed a little while pressed.
 AbstractButton {
     id: button
 
@@ -13,4 +13,5 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
+    Accessible.onPressAction: button.clicked()
 }

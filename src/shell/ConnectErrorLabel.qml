@@ -30,5 +30,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font: Theme.font(Font.Normal, 13)
         color: Theme.danger
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 
-// A centred text that fades out and in again when its text changes.
+// A centred text that fades out and in again when its text changes. It is as tall as its lines
+// in its own font, whichever face draws the glyphs, so a text in a script that falls back to a
+// font with taller lines keeps the height and stays centred.
 Item {
     id: root
 
@@ -8,8 +10,13 @@ Item {
     property font font
     property color color
 
-    implicitHeight: shown.implicitHeight
+    implicitHeight: shown.lineCount * Math.ceil(metrics.height)
     implicitWidth: shown.implicitWidth
+
+    FontMetrics {
+        id: metrics
+        font: root.font
+    }
 
     Text {
         id: shown

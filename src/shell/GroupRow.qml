@@ -68,7 +68,9 @@ Item {
                     }
 
                     Text {
-                        Layout.minimumWidth: 0
+                        objectName: "groupName_" + row.groupId
+                        // Takes the room the badge leaves; a name too long for it is cut.
+                        Layout.fillWidth: true
                         text: row.name
                         textFormat: Text.PlainText
                         font: Theme.font(Font.Medium, 15)
@@ -84,6 +86,7 @@ Item {
                     }
 
                     StatusBadge {
+                        objectName: "groupBadge_" + row.groupId
                         Layout.minimumWidth: implicitWidth
                         connecting: row.badge === NodeListRules.Badge.connecting
                         connected: row.badge === NodeListRules.Badge.connected
@@ -103,6 +106,9 @@ Item {
                 Accessible.name: row.toggleLabel
                 Keys.onReturnPressed: toggleButton.clicked()
                 Keys.onEnterPressed: toggleButton.clicked()
+                Accessible.onPressAction: toggleButton.clicked()
+                AccessibleState.expandable: true
+                AccessibleState.expanded: row.isExpanded
                 onClicked: row.toggle()
 
                 background: Rectangle {

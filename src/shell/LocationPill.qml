@@ -28,6 +28,7 @@ AbstractButton {
     onClicked: root.tap()
     Keys.onReturnPressed: root.tap()
     Keys.onEnterPressed: root.tap()
+    Accessible.onPressAction: root.tap()
 
     LocationPillModel {
         id: pill

@@ -63,7 +63,8 @@ Item {
                 }
 
                 Text {
-                    Layout.minimumWidth: 0
+                    // Takes the room the badge leaves; a name too long for it is cut.
+                    Layout.fillWidth: true
                     text: row.title
                     textFormat: Text.PlainText
                     font: Theme.font(Font.Medium, 14)
@@ -79,6 +80,7 @@ Item {
                 }
 
                 StatusBadge {
+                    objectName: "nodeBadge_" + row.address
                     Layout.minimumWidth: implicitWidth
                     connecting: row.badge === NodeListRules.Badge.connecting
                     connected: row.badge === NodeListRules.Badge.connected

@@ -3,8 +3,6 @@ import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Connection
 import Halvex.Shell
-import Halvex.Settings
-import Halvex.Accounts
 
 // The two-pane main content: the sidebar with the node list, and the status column with the
 // power button and the current location.
@@ -14,6 +12,8 @@ Item {
     required property QtObject model
     required property QtObject auth
     required property Window host
+    // The content stands: it has faded in, and a sheet offered by itself may come over it.
+    required property bool settled
 
     property bool showSettings: false
     property bool showAccount: false
@@ -43,24 +43,12 @@ Item {
         anchors.fill: parent
     }
 
-    SheetWindow {
-        objectName: "vpnPrimeSheet"
-        visible: content.model.showVPNPrime
-        transientParent: content.host
-        sheetWidth: 480
-        sheetHeight: 560
-        dismissible: !primer.requesting
+    // Offered once the content has faded in, so the primer stands over it.
+    SheetPresenter {
+        active: content.model.showVPNPrime && content.settled
+        sheet: Qt.resolvedUrl("PrimerSheetWindow.qml")
+        properties: ({ transientParent: content.host, model: content.model })
         onDismissed: content.model.showVPNPrime = false
-        // The content going away (a new language, a closed window) dismisses the sheet too.
-        Component.onDestruction: content.model.showVPNPrime = false
-
-        VPNPermissionView {
-            id: primer
-
-            anchors.fill: parent
-            model: content.model
-            onDismiss: content.model.showVPNPrime = false
-        }
     }
 
     RowLayout {
@@ -134,6 +122,7 @@ Item {
 
             ColumnLayout {
                 Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
                 spacing: 10
 
                 Text {
@@ -142,10 +131,14 @@ Item {
                     textFormat: Text.PlainText
                     font: Theme.font(Font.Bold, 11, 1.4)
                     color: Theme.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
+                // As wide as the column offers, up to its maximum, whatever it shows.
                 LocationPill {
                     objectName: "locationPill"
                     Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
                     Layout.maximumWidth: 360
                     node: content.model.activeNode
                     showsChevron: false
@@ -157,39 +150,17 @@ Item {
         }
     }
 
-    SheetWindow {
-        objectName: "settingsSheetWindow"
-        transientParent: content.host
-        sheetWidth: 460
-        sheetHeight: 560
-        visible: content.showSettings
+    SheetPresenter {
+        active: content.showSettings
+        sheet: Qt.resolvedUrl("SettingsSheetWindow.qml")
+        properties: ({ transientParent: content.host, settings: content.model.settings })
         onDismissed: content.showSettings = false
-
-        SettingsSheet {
-            anchors.fill: parent
-            focus: true
-            settings: content.model.settings
-            onDone: content.showSettings = false
-        }
     }
 
-    // Made anew each time it opens: the screen fetches the account and devices as it appears.
-    Loader {
+    SheetPresenter {
         active: content.showAccount
-        sourceComponent: SheetWindow {
-            objectName: "accountSheetWindow"
-            transientParent: content.host
-            sheetWidth: 460
-            sheetHeight: 620
-            visible: true
-            onDismissed: content.showAccount = false
-
-            AccountView {
-                anchors.fill: parent
-                auth: content.auth
-                model: content.model
-                onDismissRequested: content.showAccount = false
-            }
-        }
+        sheet: Qt.resolvedUrl("AccountSheetWindow.qml")
+        properties: ({ transientParent: content.host, model: content.model, auth: content.auth })
+        onDismissed: content.showAccount = false
     }
 }

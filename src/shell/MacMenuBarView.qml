@@ -88,6 +88,8 @@ Item {
                 textFormat: Text.PlainText
                 font: Theme.font(Font.Bold, 10, 1.4)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Repeater {

@@ -11,6 +11,9 @@ Item {
     required property QtObject auth
     required property Window host
 
+    // The main content has faded in fully.
+    readonly property bool mainSettled: controller.showMain && mainContent.opacity === 1
+
     objectName: "rootView"
 
     RootViewController {
@@ -35,6 +38,7 @@ Item {
             model: root.model
             auth: root.auth
             host: root.host
+            settled: root.mainSettled
         }
     }
 

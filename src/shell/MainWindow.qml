@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Halvex.Core
-import Halvex.Settings
 
 // The main window "main". Its content is built while it is shown and rebuilt on a change of
 // interface language; the model objects outlive both.
@@ -47,22 +46,10 @@ Window {
     }
 
     // Outside the language-keyed content: choosing a language rebuilds the window beneath it.
-    Loader {
+    SheetPresenter {
         active: window.visible && LocalizationManager.needsSelection
-        sourceComponent: SheetWindow {
-            objectName: "languageStartupSheet"
-            transientParent: window
-            sheetWidth: 460
-            sheetHeight: 620
-            dismissible: false
-            visible: true
-
-            LanguageStartupView {
-                anchors.fill: parent
-                focus: true
-                selected: LocalizationManager.detectSystemLanguage()
-            }
-        }
+        sheet: Qt.resolvedUrl("LanguageStartupSheetWindow.qml")
+        properties: ({ transientParent: window })
     }
 
     PermissionDialog {

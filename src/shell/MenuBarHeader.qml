@@ -46,6 +46,8 @@ RowLayout {
             textFormat: Text.PlainText
             font: Theme.font(Font.Bold, 15)
             color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             objectName: "tagline"
@@ -53,6 +55,8 @@ RowLayout {
             textFormat: Text.PlainText
             font: Theme.font(Font.DemiBold, 10)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -89,6 +93,8 @@ RowLayout {
                 textFormat: Text.PlainText
                 font: Theme.font(Font.Bold, 10)
                 color: header.look.statusColor
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

@@ -82,6 +82,8 @@ Rectangle {
                 font: Theme.font(Font.Bold, 18)
                 color: card.look.styleMiddle
                 elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             RowLayout {
@@ -104,6 +106,8 @@ Rectangle {
                     color: Theme.textSecondary
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }

@@ -13,6 +13,7 @@ AbstractButtonBase {
     enabled: look.buttonEnabled
     opacity: !enabled ? 0.5 : pressed ? 0.7 : 1
     Accessible.name: look.buttonLabel
+    AccessibleState.busy: look.showsSpinner
 
     background: Item {
         RectShadow {

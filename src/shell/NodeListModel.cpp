@@ -119,9 +119,9 @@ QHash<int, QByteArray> NodeListModel::roleNames() const
     return names;
 }
 
-void NodeListModel::rowAppeared(int row)
+void NodeListModel::rowsShownThrough(int row)
 {
-    if (row < 0 || row >= m_rows.size() || m_rows[row].kind != NodeListRules::RowKind::group)
+    if (row < 0 || row >= m_rows.size())
         return;
     QMetaObject::invokeMethod(
         this,

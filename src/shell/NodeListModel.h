@@ -52,9 +52,10 @@ public:
 
     // Opens a closed group and closes an open one.
     Q_INVOKABLE void toggleExpanded(const QString &groupId);
-    // A row came on screen: a group row near the end of the page asks the model for more, on
-    // the next turn of the event loop, so the view never gets new rows while it lays out.
-    Q_INVOKABLE void rowAppeared(int row);
+    // The view shows its rows down to `row`: when that row belongs to one of the last groups of
+    // the page, the model is asked for more, on the next turn of the event loop, so the view
+    // never gets new rows while it lays out.
+    Q_INVOKABLE void rowsShownThrough(int row);
     // A click on a row: a group row picks its first node, a node row its node.
     Q_INVOKABLE void select(int row);
 

@@ -64,7 +64,7 @@ bool showsPagingRow(qint64 displayLimit, qsizetype groupCount)
 
 bool refreshAvailable(Body body)
 {
-    return body == Body::list;
+    return body != Body::loading;
 }
 
 bool isDimmed(bool isActive, VPNManager::Status status)

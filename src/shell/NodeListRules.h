@@ -41,7 +41,8 @@ QString refreshLabel();
 // The first `displayLimit` groups, or all when there are fewer.
 qsizetype visibleGroupCount(qint64 displayLimit, qsizetype groupCount);
 bool showsPagingRow(qint64 displayLimit, qsizetype groupCount);
-// The list takes a forced reload only while it is on screen.
+// A forced reload is offered everywhere but while the first load runs: the error and empty
+// states are where the user most needs to try again.
 bool refreshAvailable(Body body);
 
 // Rows that are not the active one fade while a connection is being made.

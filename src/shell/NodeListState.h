@@ -44,8 +44,8 @@ public:
     bool refreshAvailable() const { return NodeListRules::refreshAvailable(body()); }
     bool isRefreshing() const { return m_isRefreshing; }
 
-    // Reloads the node list with the force flag while the list is on screen; a second call
-    // while one runs does nothing.
+    // Reloads the node list with the force flag, from the list, the error or the empty state;
+    // a second call while one runs, or while a first load runs, does nothing.
     Q_INVOKABLE void refresh();
 
 signals:

@@ -56,6 +56,8 @@ ColumnLayout {
             font.pixelSize: 12
             font.letterSpacing: 1.1
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Item {
@@ -68,6 +70,8 @@ ColumnLayout {
             text: listState.countCaption
             font: Theme.font(Font.DemiBold, 12)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         T.AbstractButton {
@@ -81,6 +85,8 @@ ColumnLayout {
             Accessible.name: listState.refreshLabel
             Keys.onReturnPressed: refreshButton.clicked()
             Keys.onEnterPressed: refreshButton.clicked()
+            Accessible.onPressAction: refreshButton.clicked()
+            AccessibleState.busy: listState.isRefreshing
             onClicked: listState.refresh()
 
             background: Rectangle {
@@ -142,6 +148,8 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 font: Theme.font(Font.Normal, 13)
                 color: Theme.warning
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }
@@ -173,6 +181,8 @@ ColumnLayout {
                 text: listState.loadingCaption
                 font: Theme.font(Font.Normal, 15)
                 color: Theme.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }
@@ -194,6 +204,8 @@ ColumnLayout {
             text: listState.emptyCaption
             font: Theme.font(Font.Normal, 15)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -215,6 +227,26 @@ ColumnLayout {
             model: rows
             cacheBuffer: 0
             boundsBehavior: Flickable.StopAtBounds
+
+            // The row at the bottom edge, or the last row when the rows end above it; none
+            // before the rows are laid out.
+            function lastRowInView() {
+                const row = indexAt(0, contentY + height - 1)
+                if (row >= 0)
+                    return row
+                return itemAtIndex(count - 1) ? count - 1 : -1
+            }
+
+            // The page follows what the list shows, whatever changed it: a scroll, a taller
+            // window, or rows that came or went (a refresh keeps the rows of the first page).
+            function pageToView() {
+                rows.rowsShownThrough(lastRowInView())
+            }
+
+            onContentYChanged: Qt.callLater(pageToView)
+            onHeightChanged: Qt.callLater(pageToView)
+            onContentHeightChanged: Qt.callLater(pageToView)
+            onCountChanged: Qt.callLater(pageToView)
 
             add: Transition {
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.InOutQuad }
@@ -247,8 +279,6 @@ ColumnLayout {
                 width: ListView.view.width
                 height: loader.item ? loader.item.implicitHeight : 0
 
-                // A row that comes on screen may ask for the next page of groups.
-                Component.onCompleted: rows.rowAppeared(cell.index)
                 onActiveFocusChanged: {
                     if (activeFocus)
                         ListView.view.positionViewAtIndex(cell.index, ListView.Contain)
@@ -326,6 +356,8 @@ ColumnLayout {
                         text: listState.pagingCaption
                         font: Theme.font(Font.Normal, 13)
                         color: Theme.textSecondary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }

@@ -4,6 +4,7 @@
 #include "ShellModules.h"
 #include "accounts/GoogleSignInClient.h"
 #include "connection/SystemExtensionManager.h"
+#include "core/AccessibleItems.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "platform/VPNPreferences.h"
@@ -30,6 +31,7 @@ NodixMacApp::~NodixMacApp() = default;
 bool NodixMacApp::start()
 {
     registerShellModules();
+    AccessibleItems::install();
     prepareEngine(m_engine);
     m_engine.setInitialProperties(
         {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},

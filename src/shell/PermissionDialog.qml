@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Halvex.Core
+import Halvex.Shell
 
 // The system's question before the first VPN configuration is saved.
 SheetWindow {
@@ -10,11 +11,16 @@ SheetWindow {
     required property QtObject prompt
 
     objectName: "permissionDialog"
-    title: "Halvex VPN"
+    title: texts.title
     sheetWidth: 420
     sheetHeight: 200
     visible: prompt.isAsking
     onDismissed: prompt.answer(false)
+
+    PermissionDialogTexts {
+        id: texts
+        configurationName: dialog.prompt.configurationName
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -22,20 +28,26 @@ SheetWindow {
         spacing: 12
 
         Text {
+            objectName: "permissionTitle"
             Layout.fillWidth: true
-            text: LocalizationManager.translate("\"%@\" Would Like to Add VPN Configurations").replace("%@", dialog.prompt.configurationName)
+            text: texts.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(Font.Bold, 15)
             color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
+            objectName: "permissionMessage"
             Layout.fillWidth: true
-            text: LocalizationManager.translate("All network activity on this computer may be filtered or monitored when using VPN.")
+            text: texts.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.font(Font.Normal, 13)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item { Layout.fillHeight: true }
         RowLayout {
@@ -43,16 +55,18 @@ SheetWindow {
             spacing: 10
             Button {
                 objectName: "denyButton"
-                text: LocalizationManager.translate("Don't Allow")
+                text: texts.denyTitle
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: dialog.prompt.answer(false)
             }
             Button {
                 objectName: "allowButton"
-                text: LocalizationManager.translate("Allow")
+                text: texts.allowTitle
                 highlighted: true
                 focus: true
                 Accessible.name: text
+                Accessible.onPressAction: clicked()
                 onClicked: dialog.prompt.answer(true)
             }
         }

@@ -57,6 +57,8 @@ AbstractButton {
     onClicked: root.triggered()
     Keys.onReturnPressed: root.triggered()
     Keys.onEnterPressed: root.triggered()
+    Accessible.onPressAction: root.triggered()
+    AccessibleState.busy: look.showsProgress
 
     PowerButtonModel {
         id: look

@@ -18,6 +18,7 @@ T.AbstractButton {
     Accessible.name: text
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
+    Accessible.onPressAction: control.clicked()
 
     contentItem: Item {
         id: face

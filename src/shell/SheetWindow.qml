@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Window
 import Halvex.Core
 
-// A sheet of the main window: a window-modal dialog of a fixed size on the window's appearance.
-// Escape and the close button dismiss it unless `dismissible` is false.
+// A sheet: a window-modal dialog of a fixed size on the window's appearance, transient for the
+// window that presents it and shown as it is made. Escape and the close button dismiss it
+// unless `dismissible` is false.
 Window {
     id: sheet
 
+    required transientParent
     property bool dismissible: true
     property int sheetWidth: 460
     property int sheetHeight: 560
@@ -16,6 +18,7 @@ Window {
 
     flags: Qt.Dialog
     modality: Qt.WindowModal
+    visible: true
     width: sheetWidth
     height: sheetHeight
     minimumWidth: sheetWidth

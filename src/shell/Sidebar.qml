@@ -40,6 +40,7 @@ Rectangle {
                 font: Theme.font(Font.Bold, 17)
                 color: Theme.textPrimary
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Item { Layout.fillWidth: true }
         }

@@ -1,14 +1,13 @@
 #include "SingleInstance.h"
 
-#include <QDataStream>
+#include "LaunchMessage.h"
+
 #include <QLocalSocket>
 #include <unistd.h>
 
 namespace {
 
 constexpr int answerTimeoutMs = 2000;
-// Arguments are URLs: a few hundred bytes. Anything far larger is not another launch of ours.
-constexpr qint64 messageLimit = qint64(64) * 1024;
 
 } // namespace
 
@@ -36,11 +35,7 @@ bool SingleInstance::forwardToRunning(const QStringList &arguments)
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (socket.waitForConnected(answerTimeoutMs)) {
-        QByteArray message;
-        QDataStream writer(&message, QIODevice::WriteOnly);
-        writer << arguments;
-        QDataStream out(&socket);
-        out << message;
+        socket.write(LaunchMessage::frame(arguments));
         socket.waitForBytesWritten(answerTimeoutMs);
         socket.disconnectFromServer();
         return true;
@@ -51,20 +46,29 @@ bool SingleInstance::forwardToRunning(const QStringList &arguments)
     return false;
 }
 
+// A client gets one message: a malformed one closes its connection and reaches nobody, and
+// every connection is read on its own, so no client waits for another.
 void SingleInstance::readFrom(QLocalSocket *socket)
 {
-    QDataStream stream(socket);
-    stream.startTransaction();
-    QByteArray message;
-    stream >> message;
-    if (!stream.commitTransaction()) {
-        if (socket->bytesAvailable() > messageLimit)
-            socket->abort();
+    if (socket->bytesAvailable() < LaunchMessage::headerSize)
+        return;
+    const quint32 size = LaunchMessage::announcedSize(socket->peek(LaunchMessage::headerSize));
+    if (size > LaunchMessage::sizeLimit) {
+        socket->abort();
         return;
     }
-    QStringList arguments;
-    QDataStream reader(message);
-    reader >> arguments;
-    emit reopened(arguments);
+    const qint64 frameSize = LaunchMessage::headerSize + qint64(size);
+    if (socket->bytesAvailable() < frameSize)
+        return;
+    const QByteArray frame = socket->readAll();
+    const std::optional<QStringList> arguments =
+        frame.size() == frameSize
+            ? LaunchMessage::arguments(QByteArrayView(frame).sliced(LaunchMessage::headerSize))
+            : std::nullopt;
+    if (!arguments) {
+        socket->abort();
+        return;
+    }
+    emit reopened(*arguments);
     socket->disconnectFromServer();
 }

@@ -15,6 +15,8 @@ BusyIndicator {
     implicitHeight: diameter
     padding: 0
     background: null
+    // The control it turns in says that it is busy.
+    Accessible.ignored: true
 
     contentItem: Item {
         id: wheel

@@ -73,6 +73,8 @@ Item {
             textFormat: Text.PlainText
             font: Theme.font(Font.Bold, 27)
             color: Theme.textPrimary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Text {
@@ -91,6 +93,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             lineHeightMode: Text.FixedHeight
             lineHeight: Math.ceil(bodyMetrics.lineSpacing) + 3
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Item {
@@ -108,6 +112,7 @@ Item {
             enabled: primer.buttonsEnabled
             opacity: !enabled ? 0.7 : pressed ? 0.7 : 1
             Accessible.name: primer.allowLabel
+            AccessibleState.busy: primer.showsSpinner
             onClicked: primer.allow(view.model)
 
             background: Item {
@@ -196,6 +201,8 @@ Item {
             textFormat: Text.PlainText
             font: Theme.font(Font.Normal, 12)
             color: Theme.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Item {

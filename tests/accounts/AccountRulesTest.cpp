@@ -173,6 +173,8 @@ TEST(DeviceRowRules, TheLastActivityIsToldInTheLargestWholeUnitOfTheLocale)
         EXPECT_EQ(DeviceActivity::relativeTime(now.addSecs(seconds), now, english), text)
             << seconds;
     EXPECT_EQ(DeviceActivity::relativeTime(now.addSecs(-7200), now, german), u"vor 2 Std."_qs);
+    // Seen within the last second: still in the past.
+    EXPECT_EQ(DeviceActivity::relativeTime(now.addMSecs(-400), now, english), u"0 sec. ago"_qs);
 }
 
 TEST(DeviceRowRules, TheSubtitleJoinsThePlatformAndTheLastActivity)

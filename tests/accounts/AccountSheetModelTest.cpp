@@ -1,7 +1,7 @@
 #include "AccountFixture.h"
-#include "support/LanguageScope.h"
 #include "accounts/AddEmailSheetModel.h"
 #include "accounts/EditNameSheetModel.h"
+#include "support/LanguageScope.h"
 
 #include <QSignalSpy>
 
@@ -251,4 +251,6 @@ TEST_F(AddEmailSheetTest, TextsFollowTheLanguageButTheCodePlaceholder)
     EXPECT_EQ(sheet.cancelTitle(), u"Abbrechen"_qs);
     EXPECT_EQ(sheet.emailPlaceholder(), u"du@example.com"_qs);
     EXPECT_EQ(sheet.codePlaceholder(), u"123456"_qs);
+    EXPECT_EQ(sheet.emailFieldName(), u"E-Mail"_qs);
+    EXPECT_EQ(sheet.codeFieldName(), u"6-stelliger Code"_qs);
 }

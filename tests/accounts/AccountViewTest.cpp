@@ -8,6 +8,7 @@
 #include <QCoroQml>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -114,6 +115,14 @@ protected:
         EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
     }
     QString appearance() const { return GetParam() ? u"dark"_qs : u"light"_qs; }
+    // The sheets' fields type in the design's face, not the desktop's.
+    static void expectPublicSans(const QQuickItem *field)
+    {
+        ASSERT_NE(field, nullptr);
+        const QFontInfo face(field->property("font").value<QFont>());
+        EXPECT_EQ(face.family().toStdString(), "Public Sans") << field->objectName().toStdString();
+        EXPECT_EQ(face.styleName().toStdString(), "Regular");
+    }
     void expectNoWarnings() const
     {
         EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
@@ -278,6 +287,7 @@ TEST_P(AccountViewTest, TheNameSheetSavesANameAndShowsTheManagersError)
     QQuickItem *input = inSheet(window, u"editNameInput"_qs);
     EXPECT_EQ(input->property("text"), u"Ann"_qs);
     EXPECT_TRUE(input->hasActiveFocus());
+    expectPublicSans(input);
     shootSheet(window, u"edit-name"_qs);
 
     backend.script(u"POST"_qs, profilePath,
@@ -332,6 +342,21 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
     EXPECT_EQ(inSheet(window, u"addEmailCodeExplanation"_qs)->property("text"),
               u"Enter the 6-digit code we sent to bea@example.org."_qs);
     EXPECT_TRUE(inSheet(window, u"addEmailCodeInput"_qs)->hasActiveFocus());
+    expectPublicSans(inSheet(window, u"addEmailCodeInput"_qs));
+    {
+        // "Use a different email" is an accent link: nothing drawn behind its text, below
+        // which the backdrop shows as it does under the link.
+        const QQuickItem *link = inSheet(window, u"addEmailDifferentButton"_qs);
+        ASSERT_NE(link, nullptr);
+        const QRectF box = link->mapRectToScene(link->boundingRect());
+        const QImage image = window->grabWindow();
+        const QColor inside =
+            image.pixelColor(QPointF(box.center().x(), box.bottom() - 1).toPoint());
+        const QColor below =
+            image.pixelColor(QPointF(box.center().x(), box.bottom() + 4).toPoint());
+        EXPECT_LE(std::abs(inside.lightness() - below.lightness()), 3)
+            << inside.name().toStdString() << " over " << below.name().toStdString();
+    }
 
     backend.script(
         u"POST"_qs, attachVerifyPath,
@@ -342,6 +367,8 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
     EXPECT_EQ(inSheet(window, u"addEmailError"_qs)->property("text"),
               u"Invalid or expired code."_qs);
     EXPECT_TRUE(shows(inSheet(window, u"addEmailCodeStep"_qs)));
+    EXPECT_TRUE(inSheet(window, u"addEmailCodeInput"_qs)->hasActiveFocus())
+        << "a new code is typed at once";
     shootSheet(window, u"add-email-code-error"_qs);
 
     clickIn(inSheet(window, u"addEmailVerifyButton"_qs));

@@ -158,6 +158,33 @@ TEST_F(LoginTest, VerifySignsInWithTheTypedCode)
     EXPECT_FALSE(login.codeStep());
 }
 
+TEST_F(LoginTest, OnlyAVerifyThatEndsWithoutSigningInHandsTheKeyboardBackToTheCode)
+{
+    reachCodeStep();
+    LoginViewModel login;
+    login.setAuth(auth.get());
+    QSignalSpy rejected(&login, &LoginViewModel::codeRejected);
+    login.setCode(u"000000"_qs);
+
+    backend.script(u"POST"_qs, u"/api/auth/email/verify"_qs,
+                   FakeReply::error(400, u"Invalid or expired code."_qs));
+    login.verify();
+    ASSERT_TRUE(Wait::until([&] { return login.showsError() && !login.busy(); }));
+    EXPECT_EQ(rejected.size(), 1);
+
+    // A request the screen's verify did not start says nothing when it ends.
+    holdSendRequest();
+    releaseRequest();
+    ASSERT_TRUE(Wait::until([&] { return !login.busy(); }));
+    EXPECT_EQ(rejected.size(), 1);
+
+    backend.script(u"POST"_qs, u"/api/auth/email/verify"_qs, tokenReply(u"tok-1"_qs));
+    login.setCode(u"123456"_qs);
+    login.verify();
+    ASSERT_TRUE(Wait::until([&] { return auth->isAuthenticated() && !login.busy(); }));
+    EXPECT_EQ(rejected.size(), 1);
+}
+
 TEST_F(LoginTest, UsingADifferentEmailEmptiesTheCodeKeepsTheAddressAndClearsTheError)
 {
     reachCodeStep();

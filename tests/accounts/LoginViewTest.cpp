@@ -7,6 +7,7 @@
 #include <QCoroQml>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -112,6 +113,7 @@ TEST_P(LoginViewTest, WindowContentWalksFromTheAddressToTheCodeStep)
     EXPECT_EQ(item(u"loginError"_qs)->property("text"), auth->errorMessage().value());
     EXPECT_TRUE(shows(u"loginCodeStep"_qs));
     EXPECT_EQ(item(u"loginCodeField"_qs)->property("text"), u"000000"_qs);
+    EXPECT_TRUE(item(u"loginCodeField"_qs)->hasActiveFocus()) << "a new code is typed at once";
     saveShot(u"LoginView-window-code-"_qs + appearance());
 
     ASSERT_TRUE(view.click(u"loginDifferentEmailButton"_qs));
@@ -207,7 +209,14 @@ TEST_P(LoginViewTest, AsASheetItClosesOnRequestAndOnceSignedIn)
     EXPECT_EQ(item(u"loginCloseButton"_qs)->position(), QPointF(0, 0));
     EXPECT_FALSE(shows(u"loginGuestLink"_qs));
     EXPECT_FALSE(shows(u"loginBrandContent"_qs)) << "no room for the globe beside the form";
-    EXPECT_EQ(item(u"loginFormPanel"_qs)->width(), 428);
+    // The form's panel covers the whole sheet: no strip of another shade along its side.
+    EXPECT_EQ(item(u"loginFormPanel"_qs)->width(), 460);
+    const QImage sheet = view.window()->grabWindow();
+    for (const int y : {100, 300, 500}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(sheet.pixelColor(12, y).name().toStdString(),
+                  sheet.pixelColor(230, y).name().toStdString());
+    }
     saveShot(u"LoginView-sheet-email-"_qs + appearance());
 
     ASSERT_TRUE(view.click(u"loginCloseButton"_qs));
@@ -221,6 +230,44 @@ TEST_P(LoginViewTest, AsASheetItClosesOnRequestAndOnceSignedIn)
     ASSERT_TRUE(view.click(u"loginVerifyButton"_qs));
     ASSERT_TRUE(Wait::until([&] { return auth->isAuthenticated(); }));
     EXPECT_EQ(dismiss.count(), 2);
+    expectNoWarnings();
+}
+
+TEST_P(LoginViewTest, TypedTextIsInPublicSansAndTheOtherAddressLinkIsPlainText)
+{
+    ASSERT_NE(load(false), nullptr);
+    EXPECT_EQ(item(u"loginFormPanel"_qs)->width(), 428);
+    const auto expectFace = [this](const QString &field, const char *style, int size,
+                                   qreal tracking) {
+        SCOPED_TRACE(field.toStdString());
+        const QFont font = item(field)->property("font").value<QFont>();
+        const QFontInfo face(font);
+        EXPECT_EQ(face.family().toStdString(), "Public Sans");
+        EXPECT_EQ(face.styleName().toStdString(), style);
+        EXPECT_EQ(face.pixelSize(), size);
+        EXPECT_EQ(font.letterSpacing(), tracking);
+    };
+    expectFace(u"loginEmailField"_qs, "Regular", 16, 0);
+
+    reachCodeStep();
+    ASSERT_TRUE(shows(u"loginCodeStep"_qs));
+    expectFace(u"loginCodeField"_qs, "SemiBold", 18, 4);
+    // A link: nothing drawn behind its text, the backdrop shows as beside it.
+    const QQuickItem *link = item(u"loginDifferentEmailButton"_qs);
+    const QRectF box = link->mapRectToScene(link->boundingRect());
+    const QImage image = view.window()->grabWindow();
+    const auto near = [&](QPointF inside, QPointF beside) {
+        const QColor a = image.pixelColor(inside.toPoint());
+        const QColor b = image.pixelColor(beside.toPoint());
+        return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+               std::abs(a.blue() - b.blue()) <= 6;
+    };
+    // The verify button's glow lies behind the link's top: compare beside the text.
+    const qreal middle = box.center().y();
+    EXPECT_TRUE(near({box.left() + 1, middle}, {box.left() - 6, middle}));
+    EXPECT_TRUE(near({box.right() - 1, middle}, {box.right() + 6, middle}));
+    EXPECT_TRUE(near({box.left() + 1, box.bottom() - 1}, {box.left() - 6, box.bottom() - 1}));
+    saveShot(u"LoginView-window-code-step-"_qs + appearance());
     expectNoWarnings();
 }
 

@@ -1,4 +1,5 @@
 #include "core/SessionStore.h"
+#include "platform/NetworkManagerError.h"
 #include "platform/UserDefaults.h"
 #include "platform/VPNError.h"
 #include "support/model/ModelFixture.h"
@@ -198,17 +199,48 @@ TEST_F(ConnectFlow, ClickingTheConnectedNodeDisconnectsAndEndsItsSession)
     EXPECT_EQ(model().connectGeneration(), 1);
 }
 
-TEST_F(ConnectFlow, MissingVPNServiceIsNamedInsteadOfAskingForAccess)
+struct MissingServiceCase {
+    const char *name;
+    // Takes the VPN service away at one step of the attempt.
+    std::function<void(ModelTest &)> remove;
+    int connectPosts;
+};
+
+void PrintTo(const MissingServiceCase &c, std::ostream *out)
 {
-    preferences.store.clear();
-    const QString missing = QStringLiteral("NetworkManager is not running.");
-    preferences.saveFailure = DomainError(QStringLiteral("NetworkManager"), 1, missing);
+    *out << c.name;
+}
+
+class MissingVPNService : public ConnectFlow,
+                          public testing::WithParamInterface<MissingServiceCase> {};
+
+TEST_P(MissingVPNService, IsNamedAtWhicheverStepItIsFound)
+{
+    GetParam().remove(*this);
+    backend.script("POST", "/api/connect", Wire::connected("s1", "alpha"));
     model().selectNode(listed("alpha"));
     ASSERT_TRUE(eventually([&] { return model().hasConnectError(); }));
-    EXPECT_EQ(model().connectError(), missing);
+    EXPECT_EQ(model().connectError(), NetworkManagerError::notRunning().localizedDescription());
     EXPECT_TRUE(displayIsReset());
-    EXPECT_EQ(connectRequests(), 0);
+    EXPECT_EQ(backend.count("POST", "/api/connect"), GetParam().connectPosts);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MissingVPNService,
+    testing::Values(
+        MissingServiceCase{"permission",
+                           [](ModelTest &t) {
+                               t.preferences.store.clear();
+                               t.preferences.saveFailure = NetworkManagerError::notRunning();
+                           },
+                           0},
+        MissingServiceCase{
+            "save",
+            [](ModelTest &t) { t.preferences.saveFailure = NetworkManagerError::notRunning(); }, 1},
+        MissingServiceCase{
+            "start",
+            [](ModelTest &t) { t.tunnel().startRefusal = NetworkManagerError::notRunning(); }, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ConnectFlow, PermissionRefusedShowsTheAccessTextAndStopsBeforeChoosingANode)
 {

@@ -1,3 +1,4 @@
+#include "core/APIClient.h"
 #include "platform/UserDefaults.h"
 #include "support/model/ModelFixture.h"
 
@@ -179,6 +180,63 @@ TEST_F(Disconnect, KeepsTheSessionOfAnAttemptThatAppliedMeanwhile)
     Wait::result(model().disconnect());
     EXPECT_EQ(backend.requestsTo("POST", "/api/disconnect").last().json()["sessionId"], "s2");
 }
+
+struct LateCase {
+    const char *name;
+    // What the user does the moment the connect request's reply has arrived.
+    std::function<void(ModelTest &)> act;
+    std::optional<QString> sessionHeld;
+    int tunnelStarts;
+};
+
+void PrintTo(const LateCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SupersededAfterTheReply : public Disconnect, public testing::WithParamInterface<LateCase> {};
+
+// The attempt has its session from the backend but has not taken it in yet when the user acts:
+// it applies nothing and ends that session, which nobody else knows of.
+TEST_P(SupersededAfterTheReply, TheAttemptChangesNothingAndEndsItsSession)
+{
+    const LateCase &c = GetParam();
+    backend.script("POST", "/api/connect",
+                   {Wire::connected("s1", "alpha"), Wire::connected("s2", "bravo")});
+    bool acted = false;
+    QObject context;
+    QObject::connect(&APIClient::session(), &QNetworkAccessManager::finished, &context,
+                     [&](QNetworkReply *reply) {
+                         if (reply->url().path() == "/api/connect" && !acted) {
+                             acted = true;
+                             c.act(*this);
+                         }
+                     });
+    model().selectNode(listed("alpha"));
+    const TaskHandle first = model().connectTask();
+    ASSERT_TRUE(eventually([&] {
+        const TaskHandle &last = model().connectTask();
+        return acted && first.isFinished() && (!last || last.isFinished());
+    }));
+    if (tunnel().startCount > 0)
+        report(VPNConnection::connected);
+    Wait::drain();
+
+    EXPECT_EQ(model().connectPhase(), Phase::idle);
+    EXPECT_EQ(model().sessionId(), c.sessionHeld);
+    EXPECT_EQ(tunnel().startCount, c.tunnelStarts);
+    const QList<RecordedRequest> ends = backend.requestsTo("POST", "/api/disconnect");
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends.first().json()["sessionId"], "s1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, SupersededAfterTheReply,
+    testing::Values(
+        LateCase{"disconnect", [](ModelTest &t) { t.model().toggleConnection(); }, std::nullopt, 0},
+        LateCase{"another_node", [](ModelTest &t) { t.model().selectNode(t.listed("bravo")); },
+                 QStringLiteral("s2"), 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Disconnect, WithoutASessionOrABaseURLTellsTheBackendNothing)
 {

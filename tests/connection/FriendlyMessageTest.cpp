@@ -1,5 +1,6 @@
 #include "connection/AppModel.h"
 #include "core/LocalizationManager.h"
+#include "platform/NetworkManagerError.h"
 #include "platform/VPNError.h"
 
 #include <functional>
@@ -63,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
                           VPNError::make(VPNError::Code::configurationDisabled, "disabled"));
                   },
                   "Allow VPN access for Halvex VPN in the permission prompt to connect.", false},
+        ErrorCase{"network_manager_missing",
+                  [] { return std::make_shared<DomainError>(NetworkManagerError::notRunning()); },
+                  "NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard "
+                  "support to connect.",
+                  false},
+        ErrorCase{"network_manager_failure",
+                  [] {
+                      return std::make_shared<DomainError>(NetworkManagerError::make(
+                          NetworkManagerError::Code::saveFailed, "Connection is read-only"));
+                  },
+                  "NetworkManager could not save the VPN configuration: Connection is read-only",
+                  false},
+        ErrorCase{"network_manager_unknown_code",
+                  error<DomainError>("NetworkManager", 99, "something new"), general, false},
         ErrorCase{"timed_out", error<URLError>(URLError::Code::timedOut),
                   "The connection timed out. Please try again.", false},
         ErrorCase{"not_connected", error<URLError>(URLError::Code::notConnectedToInternet), offline,
@@ -92,4 +107,8 @@ TEST(ErrorTextsTranslation, OwnTextsFollowTheInterfaceLanguageAndBackendTextsDoN
               "The connection timed out. Please try again.");
     EXPECT_EQ(AppModel::friendlyMessage(APIError::badResponse(500, "Node is full")),
               "Node is full");
+    // NetworkManager's own words stay as it wrote them, inside a sentence of ours.
+    EXPECT_EQ(AppModel::friendlyMessage(NetworkManagerError::make(
+                  NetworkManagerError::Code::startFailed, "Operation not supported")),
+              "NetworkManager n'a pas pu démarrer le tunnel : Operation not supported");
 }

@@ -3,6 +3,7 @@
 #include "support/model/ModelFixture.h"
 
 #include <QMap>
+#include <QThreadPool>
 #include <random>
 
 using namespace std::chrono_literals;
@@ -54,8 +55,22 @@ public:
             tunnelReacts();
             break;
         }
+        if (pick(2) == 0) {
+            letDueWorkArrive();
+            return;
+        }
         for (unsigned turns = pick(6); turns > 0; --turns)
             QCoreApplication::processEvents();
+    }
+
+    // Lets everything that is due arrive: replies on their way, the decoding of replies on the
+    // worker threads and what waits behind them. Held replies and the clock's waits stay.
+    static void letDueWorkArrive()
+    {
+        for (int round = 0; round < 2; ++round) {
+            QThreadPool::globalInstance()->waitForDone();
+            Wait::until([] { return false; }, 3);
+        }
     }
 
     // Lets every outstanding request, wait and tunnel change come to its end.
@@ -65,21 +80,26 @@ public:
             backend.restart();
             backendUp = true;
         }
-        for (int round = 0; round < 60 && !isIdle(); ++round) {
+        for (int round = 0; round < 60; ++round) {
             backend.releaseHeld();
             tunnelReacts();
             clock.advance(5s);
             Wait::until([] { return false; }, 20);
+            tunnelReacts();
+            Wait::drain();
+            if (isIdle())
+                break;
         }
-        tunnelReacts();
-        Wait::drain();
     }
 
     bool isIdle()
     {
         const auto done = [](const TaskHandle &task) { return !task || task.isFinished(); };
+        const FakeVPNConnection &connection = tunnel();
         return done(model().connectTask()) && done(model().healingTask()) &&
-               backend.heldCount() == 0 && !model().isInitiating();
+               backend.heldCount() == 0 && !model().isInitiating() &&
+               connection.startCount == seenStarts && connection.stopCount == seenStops &&
+               connection.status() != VPNConnection::connecting;
     }
 
     // Each session the backend opened is ended at most once.
@@ -97,21 +117,31 @@ private:
 
     void scriptConnect(Backend behaviour)
     {
-        const QString session = QStringLiteral("s%1").arg(++sessions);
+        const int script = ++scripts;
         const QString node = nodeNames[pick(3)];
-        const FakeReply ok = Wire::connected(session, node);
+        // The backend opens a new session for every request until the next script.
+        const auto sessions = [&](bool held, bool asJob) {
+            QList<FakeReply> replies;
+            for (int request = 1; request <= repliesPerScript; ++request) {
+                QJsonObject body =
+                    Wire::session(QStringLiteral("s%1.%2").arg(script).arg(request), node);
+                if (asJob)
+                    body["status"] = QStringLiteral("done");
+                const FakeReply reply = FakeReply::json(body);
+                replies << (held ? reply.held() : reply);
+            }
+            return replies;
+        };
         const FakeReply notFound = FakeReply::error(404, QStringLiteral("not found"));
         switch (behaviour) {
         case Backend::connected:
             backend.script("POST", "/api/connect/async", notFound);
-            backend.script("POST", "/api/connect", ok);
+            backend.script("POST", "/api/connect", sessions(false, false));
             break;
         case Backend::viaJob: {
-            const QString job = QStringLiteral("job-%1").arg(sessions);
-            QJsonObject done = Wire::session(session, node);
-            done["status"] = QStringLiteral("done");
+            const QString job = QStringLiteral("job-%1").arg(script);
             backend.script("POST", "/api/connect/async", FakeReply::json({{"jobId", job}}));
-            backend.script("GET", "/api/connect/status/" + job, FakeReply::json(done));
+            backend.script("GET", "/api/connect/status/" + job, sessions(false, true));
             break;
         }
         case Backend::busy:
@@ -125,46 +155,50 @@ private:
         case Backend::held:
         case Backend::slow:
             backend.script("POST", "/api/connect/async", notFound.held());
-            backend.script("POST", "/api/connect", ok.held());
+            backend.script("POST", "/api/connect", sessions(true, false));
             break;
         }
     }
 
+    // The backend goes away between answers. Cut off while an answer it had given was still on
+    // its way, it would see that request a second time: the HTTP client sends it again.
     void toggleBackend()
     {
-        if (backendUp)
+        if (backendUp) {
+            letDueWorkArrive();
             backend.stop();
-        else
+        } else {
             backend.restart();
+        }
         backendUp = !backendUp;
     }
 
-    // The tunnel finishes whatever it was last asked to do.
+    // The tunnel finishes whatever it was last asked to do. A start while it runs goes through
+    // connecting first, as NetworkManager's reactivation does, and on to connected once the
+    // model has seen it connecting.
     void tunnelReacts()
     {
         FakeVPNConnection &connection = tunnel();
-        if (connection.startCount > seenStarts || connection.stopCount > seenStops) {
-            const bool startedLast =
-                connection.startCount > seenStarts &&
-                lastStartWasAfterStop(connection.startCount, connection.stopCount);
-            seenStarts = connection.startCount;
-            seenStops = connection.stopCount;
-            connection.push(startedLast ? VPNConnection::connected : VPNConnection::disconnected);
-        }
-    }
-
-    // Starts and stops alternate; more starts than stops since the last look means it runs.
-    bool lastStartWasAfterStop(int starts, int stops)
-    {
-        const bool running = (starts - stops) > (seenStarts - seenStops) ||
-                             (starts > seenStarts && stops == seenStops);
-        return running;
+        const bool asked = connection.startCount > seenStarts || connection.stopCount > seenStops;
+        seenStarts = connection.startCount;
+        seenStops = connection.stopCount;
+        if (asked && !connection.lastCallWasStart)
+            connection.push(VPNConnection::disconnected);
+        else if (connection.status() == VPNConnection::connecting)
+            connection.push(model().connectionStatus() == Status::connecting
+                                ? VPNConnection::connected
+                                : VPNConnection::connecting);
+        else if (asked)
+            connection.push(connection.status() == VPNConnection::connected
+                                ? VPNConnection::connecting
+                                : VPNConnection::connected);
     }
 
     const QString nodeNames[3] = {QStringLiteral("alpha"), QStringLiteral("bravo"),
                                   QStringLiteral("charlie")};
     std::mt19937 random{GetParam()};
-    int sessions = 0;
+    static constexpr int repliesPerScript = 64;
+    int scripts = 0;
     int seenStarts = 0;
     int seenStops = 0;
     bool backendUp = true;
@@ -184,6 +218,21 @@ TEST_P(Storm, EndsIdleAndConsistentAfterRandomActions)
     EXPECT_EQ(model().connectPhase(), AppModel::ConnectPhase::idle);
     EXPECT_EQ(model().connectionStatus(), VPNManager::mapStatus(tunnel().status()));
     EXPECT_EQ(model().displayStatus(), model().connectionStatus());
+    expectSessionsEndedAtMostOnce();
+
+    // Whatever is going on when the user disconnects, nothing of any attempt stays behind.
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        for (int step = 0; step < 30; ++step)
+            act();
+        Wait::result(model().disconnect());
+        settle();
+        ASSERT_TRUE(isIdle());
+        EXPECT_EQ(model().connectPhase(), AppModel::ConnectPhase::idle);
+        EXPECT_FALSE(model().sessionId());
+        EXPECT_FALSE(model().intendedConnected());
+        EXPECT_EQ(model().connectionStatus(), Status::disconnected);
+    }
     expectSessionsEndedAtMostOnce();
 }
 

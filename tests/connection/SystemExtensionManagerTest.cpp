@@ -1,8 +1,10 @@
 #include "connection/SystemExtensionManager.h"
 
+#include "platform/ApplicationsFolder.h"
 #include "support/FakeSystemExtensionActivator.h"
 #include "support/TaskProbe.h"
 #include "support/TestSupport.h"
+#include "support/ViewHarness.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -53,6 +55,7 @@ TEST_F(SystemExtensionManagerTest, ActivatedExtensionReturnsAtOnceWithoutAReques
 TEST_F(SystemExtensionManagerTest, OutsideTheApplicationsFolderEveryCallFailsWithoutARequest)
 {
     installed = false;
+    MessageCollector messages;
     for (int call = 0; call < 2; ++call) {
         auto attempt = activate();
         ASSERT_TRUE(attempt.isDone());
@@ -63,6 +66,13 @@ TEST_F(SystemExtensionManagerTest, OutsideTheApplicationsFolderEveryCallFailsWit
     }
     EXPECT_TRUE(activator.requests.isEmpty());
     EXPECT_FALSE(manager.isActivated());
+    // Nothing on screen says why, so the log says where the program is and where it belongs.
+    const QString line =
+        QStringLiteral(
+            "SystemExtensionManager: not activated: the program runs from %1, but must be "
+            "installed in %2")
+            .arg(QCoreApplication::applicationFilePath(), ApplicationsFolder::path());
+    EXPECT_EQ(messages.warnings(), (QStringList{line, line}));
 }
 
 TEST_F(SystemExtensionManagerTest, ApprovalKeepsTheCallerWaitingUntilTheRequestFinishes)

@@ -1,3 +1,4 @@
+#include "connection/AppModel.h"
 #include "connection/TunnelConfig.h"
 #include "connection/VPNManager.h"
 #include "platform/NetworkManagerVPNPreferences.h"
@@ -117,6 +118,43 @@ TEST_F(VPNManagerOnNetworkManagerTest, RefusedAuthorizationFailsTheInstallWithTh
     EXPECT_FALSE(Wait::result(vpn.hasSavedConfiguration()));
 }
 
+// Only NetworkManager's permission check (polkit's answer among them) is a permission problem;
+// any other refusal is NetworkManager's own failure and keeps its words.
+TEST_F(VPNManagerOnNetworkManagerTest, ARefusedActivationIsAPermissionProblemOnlyWhenItIsOne)
+{
+    const QString creationFailed = QStringLiteral(
+        "halvex0 failed to create resources: Failed to create WireGuard interface 'halvex0' for "
+        "'Halvex VPN': Operation not supported");
+    const struct {
+        QString name;
+        QString message;
+        QString domain;
+        QString text;
+    } cases[] = {
+        {QStringLiteral("org.freedesktop.NetworkManager.Device.CreationFailed"), creationFailed,
+         QStringLiteral("NetworkManager"),
+         QStringLiteral("NetworkManager could not start the tunnel: ") + creationFailed},
+        {QStringLiteral("org.freedesktop.NetworkManager.UnknownConnection"),
+         QStringLiteral("Connection not found"), QStringLiteral("NetworkManager"),
+         QStringLiteral("NetworkManager could not start the tunnel: Connection not found")},
+        {QStringLiteral("org.freedesktop.NetworkManager.PermissionDenied"),
+         QStringLiteral("Not authorized to control networking."), VPNError::domain,
+         QStringLiteral("Allow VPN access for Halvex VPN in the permission prompt to connect.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        networkManager.failActivations(c.name, c.message);
+        try {
+            Wait::result(vpn.connect(berlinNode(), berlinConfig(), privateKey, false));
+            ADD_FAILURE() << "the tunnel started";
+        } catch (const DomainError &error) {
+            EXPECT_EQ(error.domain(), c.domain);
+            EXPECT_EQ(AppModel::friendlyMessage(error), c.text);
+        }
+        EXPECT_TRUE(networkManager.activeConnections().isEmpty());
+    }
+}
+
 TEST(VPNManagerWithoutNetworkManager, ConnectFailsInWordsAndNothingConnects)
 {
     PrivateBus bus;
@@ -130,7 +168,7 @@ TEST(VPNManagerWithoutNetworkManager, ConnectFailsInWordsAndNothingConnects)
         FAIL() << "connected without NetworkManager";
     } catch (const DomainError &error) {
         EXPECT_EQ(error.localizedDescription(),
-                  NetworkManagerClient::notRunning().localizedDescription());
+                  NetworkManagerError::notRunning().localizedDescription());
     }
     Wait::drain();
     EXPECT_EQ(vpn.status(), Status::disconnected);

@@ -185,6 +185,36 @@ TEST_F(VPNManagerTest, InstallProfileHoldsTheSavedConfigurationAndSavesNothing)
     EXPECT_TRUE(preferences.permission.askedFor.isEmpty());
 }
 
+// Start-up held an unsaved configuration, which reads as invalid; the configuration that
+// installProfile holds then gives the status.
+TEST_F(VPNManagerTest, InstallProfilePublishesTheStatusOfTheConfigurationItHolds)
+{
+    const struct {
+        const char *name;
+        std::optional<int> savedBefore;
+        Status status;
+    } cases[] = {
+        {"saves a bare one", std::nullopt, Status::disconnected},
+        {"finds a connected one", VPNConnection::connected, Status::connected},
+        {"finds a disconnected one", VPNConnection::disconnected, Status::disconnected},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeVPNPreferences preferences;
+        VPNManager vpn{preferences, extensions};
+        QSignalSpy changes(&vpn, &VPNManager::statusChanged);
+        Wait::result(vpn.refreshStatus());
+        ASSERT_EQ(vpn.status(), Status::invalid);
+        if (c.savedBefore)
+            preferences.addSaved(FakeVPNPreferences::bareSettings(), *c.savedBefore);
+
+        Wait::result(vpn.installProfile());
+        EXPECT_EQ(vpn.status(), c.status);
+        ASSERT_TRUE(Wait::until([&] { return changes.count() == 2; }));
+        EXPECT_EQ(changes.last().first().value<Status>(), c.status);
+    }
+}
+
 TEST_F(VPNManagerTest, RefusedPermissionFailsInstallProfileAndKeepsWhatWasHeld)
 {
     Wait::result(vpn.refreshStatus());

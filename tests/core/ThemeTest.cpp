@@ -75,6 +75,16 @@ TEST(ThemePalette, SecondNamesAnswerLikeTheColourTheyName)
     }
 }
 
+TEST(ThemePalette, AMenuLiesOnTheRaisedFillOverTheWindowsTopColour)
+{
+    expectColour(Theme::menuFill(Appearance::light), {"#ffffff"});
+    // White at 10 % over #1C1C1F.
+    expectColour(Theme::menuFill(Appearance::dark), {"#333335"});
+    Theme theme;
+    theme.setDark(true);
+    expectColour(theme.menuFill(), {"#333335"});
+}
+
 TEST(ThemeFonts, EachWeightHasItsPublicSansFace)
 {
     struct Case {

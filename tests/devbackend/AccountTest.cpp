@@ -147,6 +147,25 @@ TEST_F(DevBackendTest, ExchangesAnIdentityTokenForASession)
     }
 }
 
+TEST_F(DevBackendTest, AnIdentityWithoutAnAddressHasASyntheticOneUntilOneIsAttached)
+{
+    const QJsonObject claims{{"sub"_L1, "a-1"_L1},
+                             {"firebase"_L1, QJsonObject{{"sign_in_provider"_L1, "apple.com"_L1}}}};
+    const auto reply = Wait::result(client.send<AuthTokenResponse>(
+        client.makeRequest("POST", u"/api/auth/firebase"_s,
+                           QJsonObject{{"idToken"_L1, unsignedIdentityToken(claims)}})));
+    EXPECT_EQ(reply.user.email, reply.user.id + u"@users.halvex.invalid"_s);
+    EXPECT_EQ(reply.user.providers, QStringList{u"apple"_s});
+
+    Wait::result(client.postNoContent(u"/api/auth/email/attach/request"_s,
+                                      QJsonObject{{"email"_L1, "cy@example.org"_L1}}, reply.token));
+    const auto code = codeFor(u"e-mail attach code"_s, u"cy@example.org"_s);
+    ASSERT_TRUE(code);
+    const auto attached =
+        Wait::result(client.verifyEmailAttach(reply.token, u"cy@example.org"_s, *code));
+    EXPECT_EQ(attached.user.email, u"cy@example.org"_s);
+}
+
 TEST_F(DevBackendTest, RefusedRequestsAnswerTheirStatusWithAJsonError)
 {
     const QString someKey = QString(43, u'A') + u'=';

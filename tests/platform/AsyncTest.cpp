@@ -45,7 +45,7 @@ TEST(ManualClock, SleepersWakeOnlyWhenTheirDeadlineIsPassedAndInOrder)
 {
     ManualClock clock;
     QStringList woke;
-    auto sleeper = [&](Clock::Duration duration, QString name) {
+    auto sleeper = [&](Clock::Duration duration, const QString &name) {
         return TaskHandle::start(
             [&clock, &woke, duration, name](CancellationToken) -> QCoro::Task<void> {
                 co_await clock.sleep(duration);
@@ -115,4 +115,34 @@ TEST(SignalOrCancel, ASignalAndACancellationInOneTurnResumeTheWaiterOnce)
     later.cancel();
     EXPECT_TRUE(Wait::until([&] { return ended; }));
     EXPECT_FALSE(cancelled) << "the signal came first";
+}
+
+// The storm's watchdog case: the clock wakes a sleep, and the sleep's task is cancelled before
+// the sleep has resumed on the event loop.
+TEST(SignalOrCancel, AWaitWokenAndThenCancelledBeforeItResumesResumesOnceAsWoken)
+{
+    ManualClock clock;
+    int wakes = 0;
+    bool cancelledSeen = false;
+    auto handle = TaskHandle::start([&](CancellationToken token) -> QCoro::Task<void> {
+        try {
+            co_await clock.sleep(1s, token);
+            ++wakes;
+            co_await clock.sleep(1h);
+            ++wakes;
+        } catch (const CancellationError &) {
+            cancelledSeen = true;
+        }
+    });
+    ASSERT_TRUE(Wait::until([&] { return clock.pendingSleeps() == 1; }));
+    clock.advance(1s);
+    handle.cancel();
+    Wait::drain();
+    EXPECT_EQ(wakes, 1);
+    EXPECT_FALSE(cancelledSeen);
+    EXPECT_EQ(clock.pendingSleeps(), 1);
+
+    clock.advance(1h);
+    ASSERT_TRUE(Wait::until([&] { return handle.isFinished(); }));
+    EXPECT_EQ(wakes, 2);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/VPNError.h"
 #include "support/NetworkManagerMock.h"
+#include "support/NetworkManagerValues.h"
 #include "support/StatusRecorder.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using namespace NetworkManagerValues;
 using Settings = NetworkManagerClient::Settings;
 using UserData = QMap<QString, QString>;
 
@@ -35,14 +37,6 @@ QString tunnelConfig(const QStringList &addresses, const QStringList &dns, const
     };
     for (auto it = changes.begin(); it != changes.end(); ++it)
         object.insert(it.key(), it.value());
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-// The tunnel configuration as the profile keeps it: NetworkManager holds the key as a secret.
-QString keyless(const QString &tunnel)
-{
-    QJsonObject object = QJsonDocument::fromJson(tunnel.toUtf8()).object();
-    object.remove(QStringLiteral("privateKey"));
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -88,31 +82,10 @@ uint networkOrder(std::array<uchar, 4> bytes)
     return value;
 }
 
-QList<QVariantMap> mapList(const QVariant &value)
-{
-    return qdbus_cast<QList<QVariantMap>>(value);
-}
-
 UserData userData(const Settings &profile)
 {
     return qdbus_cast<UserData>(
         profile.value(QStringLiteral("user")).value(QStringLiteral("data")));
-}
-
-QVariantMap addressData(const QString &address, uint prefix)
-{
-    return {{QStringLiteral("address"), address}, {QStringLiteral("prefix"), prefix}};
-}
-
-template<typename Operation> DomainError domainErrorOf(Operation operation)
-{
-    try {
-        operation();
-    } catch (const DomainError &error) {
-        return error;
-    }
-    ADD_FAILURE() << "no DomainError";
-    return DomainError({}, 0, {});
 }
 
 class NetworkManagerVPNPreferencesTest : public ::testing::Test {
@@ -468,7 +441,7 @@ TEST_F(NetworkManagerVPNPreferencesTest,
     ASSERT_TRUE(Wait::until([&] { return connection.status() == VPNConnection::disconnected; }));
     const DomainError error = domainErrorOf([&] { Wait::result(connection.startTunnel()); });
     EXPECT_EQ(error.localizedDescription(),
-              NetworkManagerClient::notRunning().localizedDescription());
+              NetworkManagerError::notRunning().localizedDescription());
 }
 
 TEST(NetworkManagerVPNPreferences, WithoutNetworkManagerEveryOperationFailsInWords)

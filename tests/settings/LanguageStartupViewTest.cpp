@@ -4,6 +4,7 @@
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -119,6 +120,91 @@ TEST_P(LanguageStartupView, ContinueWithTheCurrentLanguagePublishesNoChange)
     EXPECT_EQ(loc.defaults().string(u"appLanguage"_qs), u"en"_qs);
     EXPECT_TRUE(loc.defaults().boolValue(didChooseKey));
     EXPECT_FALSE(loc.needsSelection());
+}
+
+// The highlighted language's script may fall back to a font with taller lines: the header,
+// the list and the button keep their places all the same.
+TEST_P(LanguageStartupView, TheLayoutIsTheSameInEveryLanguage)
+{
+    const auto layout = [this] {
+        std::vector<QRectF> boxes;
+        for (const char *name : {"startupHeader", "startupList", "continueButton"}) {
+            const QQuickItem *item = view.find(QString::fromLatin1(name));
+            boxes.push_back(item ? item->mapRectToScene(item->boundingRect()) : QRectF());
+        }
+        return boxes;
+    };
+    ASSERT_NE(load(AppLanguage::en), nullptr);
+    const std::vector<QRectF> english = layout();
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        SCOPED_TRACE(language.code().toStdString());
+        ASSERT_NE(load(language), nullptr);
+        EXPECT_EQ(layout(), english);
+        if (language == AppLanguage::ja || language == AppLanguage::ko ||
+            language == AppLanguage::ru)
+            shot(u"language-startup-"_qs + language.code());
+    }
+}
+
+TEST_P(LanguageStartupView, TheHighlightedRowIsWholeInTheList)
+{
+    const auto whole = [this](AppLanguage language) {
+        const QQuickItem *list = view.find(u"startupList"_qs);
+        const QQuickItem *row = view.find(u"startupRow_"_qs + language.code());
+        const QRectF box = row->mapRectToItem(list, row->boundingRect());
+        return box.top() >= 0 && box.bottom() <= list->height();
+    };
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        SCOPED_TRACE(language.code().toStdString());
+        ASSERT_NE(load(language), nullptr);
+        EXPECT_TRUE(whole(language));
+    }
+
+    // The first row below the visible ones shows only its top: a click there highlights it,
+    // and the list scrolls it whole into view.
+    ASSERT_NE(load(AppLanguage::en), nullptr);
+    const QQuickItem *list = view.find(u"startupList"_qs);
+    const QQuickItem *japanese = view.find(u"startupRow_ja"_qs);
+    const QRectF box = japanese->mapRectToItem(list, japanese->boundingRect());
+    ASSERT_LT(box.top(), list->height());
+    ASSERT_GT(box.bottom(), list->height());
+    view.clickAt(list->mapToScene(QPointF(box.center().x(), (box.top() + list->height()) / 2)));
+    EXPECT_EQ(selectedRows(), QStringList{u"ja"_qs});
+    EXPECT_TRUE(whole(AppLanguage::ja));
+}
+
+// A row with the keyboard focus shows a ring that is neither the selection's accent outline nor
+// hidden: one row looks selected, another focused.
+TEST_P(LanguageStartupView, TheFocusRingCannotBeTakenForTheSelection)
+{
+    ASSERT_NE(load(AppLanguage::en), nullptr);
+    QQuickItem *spanish = view.find(u"startupRow_es"_qs);
+    for (int i = 0; i < 12 && !spanish->hasActiveFocus(); ++i) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent tab(type, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(view.window(), &tab);
+        }
+    }
+    ASSERT_TRUE(spanish->hasActiveFocus());
+    ASSERT_TRUE(spanish->property("visualFocus").toBool());
+
+    const QImage image = view.window()->grabWindow();
+    const auto pixel = [&](const QQuickItem *row, qreal dx) {
+        const QRectF box = row->mapRectToScene(row->boundingRect());
+        return image.pixelColor(QPointF(box.left() + dx, box.center().y()).toPoint());
+    };
+    const auto accentLike = [](const QColor &colour) {
+        return colour.red() - std::max(colour.green(), colour.blue()) > 40;
+    };
+    const QQuickItem *english = view.find(u"startupRow_en"_qs);
+    EXPECT_TRUE(accentLike(pixel(english, 0.5))) << pixel(english, 0.5).name().toStdString();
+    const QColor ring = pixel(spanish, -3);
+    const QColor beside = pixel(spanish, -8);
+    EXPECT_FALSE(accentLike(ring)) << ring.name().toStdString();
+    EXPECT_FALSE(accentLike(pixel(spanish, 0.5))) << pixel(spanish, 0.5).name().toStdString();
+    EXPECT_GT(std::abs(ring.lightness() - beside.lightness()), 60)
+        << ring.name().toStdString() << " beside " << beside.name().toStdString();
+    shot(u"language-startup-focus"_qs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, LanguageStartupView, ::testing::Values(false, true));

@@ -1,6 +1,6 @@
 #include "settings/LaunchAtLogin.h"
 
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 #include "settings/DesktopEntry.h"
 #include "settings/LoginItemService.h"
 #include "support/ViewHarness.h"

@@ -1,6 +1,6 @@
 #include "settings/SettingsSheetModel.h"
 
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 #include "core/AppSettings.h"
 #include "core/LocalizationManager.h"
 #include "platform/BundleInfo.h"

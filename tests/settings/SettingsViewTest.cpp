@@ -1,7 +1,8 @@
 #include "MailClient.h"
-#include "ScopedEnvironment.h"
+#include "support/ScopedEnvironment.h"
 #include "core/AppSettings.h"
 #include "core/LocalizationManager.h"
+#include "core/Theme.h"
 #include "platform/UserDefaults.h"
 #include "settings/LoginItemService.h"
 #include "shell/ShellModules.h"
@@ -132,6 +133,23 @@ TEST_P(SettingsView, MenusStoreTheChosenValueAtOnce)
     EXPECT_EQ(view.find(u"protocolMenu"_qs)->property("label").toString(), u"Automatic"_qs);
 }
 
+TEST_P(SettingsView, AnOpenMenuHidesTheCardBeneathIt)
+{
+    ASSERT_TRUE(view.click(u"protocolMenu"_qs));
+    view.render();
+    const auto *popup = view.find<QObject>(u"protocolMenuPopup"_qs);
+    ASSERT_NE(popup, nullptr);
+    const auto *surface = popup->property("background").value<QQuickItem *>();
+    ASSERT_NE(surface, nullptr);
+    // Inside the border, beside the items.
+    const QPointF inside = surface->mapToScene(QPointF(3, surface->height() / 2));
+    const QImage image = view.window()->grabWindow();
+    const QColor pixel = image.pixelColor(inside.toPoint());
+    const QColor expected =
+        Theme::menuFill(GetParam() ? Theme::Appearance::dark : Theme::Appearance::light);
+    EXPECT_EQ(pixel.name().toStdString(), expected.name().toStdString());
+}
+
 TEST_P(SettingsView, TogglesWriteThePreferenceAndTheLoginItem)
 {
     ASSERT_TRUE(view.click(revealed(u"autoReconnectSwitch"_qs)));
@@ -198,6 +216,16 @@ TEST_P(SettingsView, TheLanguageListAppliesALanguageAtOnceAndGoesBack)
     EXPECT_TRUE(view.find(u"languageRow_de"_qs)->property("selected").toBool());
     EXPECT_FALSE(view.find(u"languageRow_en"_qs)->property("selected").toBool());
     shot(u"settings-language-german"_qs);
+    // The keyboard moves on to the next row, which shows the focus ring, not the selection.
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent tab(type, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window(), &tab);
+    }
+    const QQuickItem *portuguese = view.find(u"languageRow_pt"_qs);
+    ASSERT_TRUE(portuguese->hasActiveFocus());
+    EXPECT_TRUE(portuguese->findChild<QQuickItem *>(u"focusRing"_qs)->isVisible());
+    EXPECT_FALSE(portuguese->property("selected").toBool());
+    shot(u"settings-language-focus"_qs);
 
     ASSERT_TRUE(view.click(u"backButton"_qs));
     ASSERT_TRUE(settle());

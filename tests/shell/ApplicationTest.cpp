@@ -1,5 +1,9 @@
-// A guest connects, switches and disconnects the way a person would.
+// A guest connects, switches and disconnects the way a person would; the sheets that the
+// program offers by itself come over the window that presents them.
 #include "ApplicationFixture.h"
+#include "support/LanguageScope.h"
+
+#include <QTest>
 
 using Status = VPNManager::Status;
 
@@ -94,4 +98,76 @@ TEST_F(ApplicationTest, ALanguageChosenInTheSettingsRebuildsTheWindowAndKeepsThe
     EXPECT_EQ(app->model().displayStatus(), Status::connected);
     EXPECT_EQ(app->model().activeNode()->address, active);
     LocalizationManager::shared().setLanguage(AppLanguage::en);
+}
+
+// A fresh installation offers the VPN permission once, over the main content once it has faded
+// in; the system's question comes over the window too.
+TEST_F(ApplicationTest, ThePrimerComesOverTheMainContentOnceItHasFadedIn)
+{
+    if (LocalizationManager::shared().needsSelection()) {
+        ASSERT_TRUE(confirmLanguage());
+    }
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("loginGuestLink")));
+    ASSERT_TRUE(opens(QStringLiteral("vpnPrimeSheet")));
+    const auto primer = recorder.last(QStringLiteral("vpnPrimeSheet"));
+    ASSERT_TRUE(primer);
+    EXPECT_EQ(primer->transientParent, mainWindow());
+    EXPECT_EQ(primer->contentOpacity, 1.0) << "the primer came before the content stood";
+    EXPECT_EQ(windowNamed(QStringLiteral("vpnPrimeSheet"))->size(), QSize(480, 560));
+
+    ASSERT_TRUE(clickInWindow(QStringLiteral("vpnPrimeSheet"), QStringLiteral("allowButton")));
+    ASSERT_TRUE(opens(QStringLiteral("permissionDialog")));
+    EXPECT_EQ(shownOver(QStringLiteral("permissionDialog")), mainWindow());
+    ASSERT_TRUE(clickInWindow(QStringLiteral("permissionDialog"), QStringLiteral("allowButton")));
+    ASSERT_TRUE(closes(QStringLiteral("vpnPrimeSheet")));
+    EXPECT_FALSE(app->model().showVPNPrime());
+
+    // Offered once: the window closed and opened again builds its content without it.
+    const QPointer<QQuickItem> before = view->find(QStringLiteral("mainContentView"));
+    mainWindow()->close();
+    ASSERT_TRUE(Wait::until([&] { return before.isNull(); }));
+    app->showMainWindow();
+    ASSERT_TRUE(shows(QStringLiteral("mainContentView")));
+    ASSERT_TRUE(Wait::until([&] { return mainContentOpacity() == 1; }));
+    Wait::drain();
+    EXPECT_EQ(windowNamed(QStringLiteral("vpnPrimeSheet")), nullptr);
+    EXPECT_FALSE(app->model().showVPNPrime());
+}
+
+// The first-run chooser stands over the window with no way out but "Continue"; the window is
+// built anew in the language chosen, beneath it.
+TEST_F(ApplicationTest, TheFirstRunChooserStandsOverTheWindowUntilALanguageIsChosen)
+{
+    if (!LocalizationManager::shared().needsSelection())
+        GTEST_SKIP() << "the chooser is offered once per process; run this test on its own";
+    const QString chooser = QStringLiteral("languageStartupSheet");
+    ASSERT_TRUE(opens(chooser));
+    EXPECT_EQ(shownOver(chooser), mainWindow());
+    EXPECT_EQ(windowNamed(chooser)->size(), QSize(460, 620));
+    EXPECT_EQ(windowNamed(chooser)->modality(), Qt::WindowModal);
+    QTest::keyClick(windowNamed(chooser), Qt::Key_Escape);
+    windowNamed(chooser)->close();
+    Wait::drain();
+    ASSERT_NE(windowNamed(chooser), nullptr);
+
+    ASSERT_TRUE(clickInWindow(chooser, QStringLiteral("startupRow_de")));
+    ASSERT_TRUE(Wait::until([&] {
+        return textIn(chooser, QStringLiteral("continueLabel")) ==
+               LocalizationManager::translate(QStringLiteral("Continue"), AppLanguage::de);
+    }));
+    const QPointer<QQuickItem> before = view->find(QStringLiteral("rootView"));
+    const LanguageScope english(AppLanguage::en);
+    ASSERT_TRUE(clickInWindow(chooser, QStringLiteral("continueButton")));
+    ASSERT_TRUE(closes(chooser));
+    EXPECT_EQ(LocalizationManager::shared().language(), AppLanguage::de);
+    EXPECT_FALSE(LocalizationManager::shared().needsSelection());
+    ASSERT_TRUE(Wait::until([&] { return before.isNull(); }));
+    EXPECT_TRUE(shows(QStringLiteral("loginEmailField")));
+
+    // Chosen once: the window closed and opened again comes without it.
+    mainWindow()->close();
+    app->showMainWindow();
+    ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
+    Wait::drain();
+    EXPECT_EQ(windowNamed(chooser), nullptr);
 }

@@ -1,15 +1,14 @@
 #include "shell/MenuBarExtra.h"
 
 #include "ShellTestSupport.h"
-#include "support/ShotDirectory.h"
 #include "shell/MenuBarLabel.h"
 #include "shell/ShellModules.h"
+#include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 #include "support/model/ModelFixture.h"
 
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
@@ -186,7 +185,7 @@ TEST_F(MenuBarExtraTest, TheIconIsTintedByTheDisplayedStatus)
 {
     givenSavedConfiguration();
     loadStandardNodes();
-    const QColor label = QGuiApplication::palette().color(QPalette::WindowText);
+    const QColor label = MenuBarLabel::tint(Status::disconnected);
     EXPECT_EQ(inkOf(tray().trayIcon().icon()).rgb(), label.rgb());
     EXPECT_EQ(inkOf(tray().trayIcon().icon()).alpha(), 255);
 

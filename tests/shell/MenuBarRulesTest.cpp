@@ -235,9 +235,9 @@ TEST(MenuBarIcon, TheLogoFitsASixteenPointBoxWithItsAspectKept)
     }
 }
 
-TEST(MenuBarIcon, TheTintIsFixedWhileConnectedOrChangingElseThePrimaryLabelColour)
+TEST(MenuBarIcon, TheTintIsFixedWhileConnectedOrChangingElseALightGlyph)
 {
-    const QColor label(17, 34, 51);
+    const QColor light(250, 250, 250);
     const struct {
         Status status;
         QColor expected;
@@ -245,12 +245,12 @@ TEST(MenuBarIcon, TheTintIsFixedWhileConnectedOrChangingElseThePrimaryLabelColou
         {Status::connected, QColor(48, 209, 88)},
         {Status::connecting, QColor(229, 9, 20)},
         {Status::disconnecting, QColor(229, 9, 20)},
-        {Status::disconnected, label},
-        {Status::invalid, label},
+        {Status::disconnected, light},
+        {Status::invalid, light},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.status));
-        EXPECT_EQ(MenuBarLabel::tint(c.status, label), c.expected);
+        EXPECT_EQ(MenuBarLabel::tint(c.status), c.expected);
     }
 }
 

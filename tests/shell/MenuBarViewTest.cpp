@@ -1,8 +1,10 @@
 #include "NodeListFixture.h"
-#include "support/ShotDirectory.h"
 #include "core/Theme.h"
+#include "shell/MenuBarLabel.h"
 #include "shell/ShellModules.h"
+#include "support/ShotDirectory.h"
 
+#include <QPainter>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +14,37 @@ namespace {
 using Status = VPNManager::Status;
 
 const QUrl viewUrl(QStringLiteral("qrc:/Halvex/Shell/MacMenuBarView.qml"));
+
+constexpr Status allStatuses[] = {Status::disconnected, Status::invalid, Status::connecting,
+                                  Status::disconnecting, Status::connected};
+
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// A tray panel of one colour with the icon of each status in a 24-pixel slot, side by side.
+QImage trayPanel(const QColor &panel)
+{
+    constexpr int slot = 24;
+    QImage image(slot * int(std::size(allStatuses)), slot, QImage::Format_ARGB32_Premultiplied);
+    image.fill(panel);
+    QPainter painter(&image);
+    for (int i = 0; i < int(std::size(allStatuses)); ++i)
+        MenuBarLabel::icon(allStatuses[i]).paint(&painter, QRect(i * slot, 0, slot, slot));
+    return image;
+}
 
 } // namespace
 
@@ -278,3 +311,68 @@ INSTANTIATE_TEST_SUITE_P(Appearances, MenuBarViewTest, testing::Values(false, tr
                          [](const testing::TestParamInfo<bool> &info) {
                              return info.param ? "dark" : "light";
                          });
+
+// Desktops keep light and dark panels, in either colour scheme, and the program cannot always
+// tell which one holds the tray: each status's icon stands out from white and from black, so
+// from the panels in between too. The picture shows it on two greys besides.
+TEST(MenuBarIconView, EveryStatusReadsOnALightAndADarkPanel)
+{
+    const struct {
+        const char *name;
+        QColor panel;
+        bool checked;
+    } panels[] = {
+        {"white", Qt::white, true},
+        {"light grey", QColor(0xF6, 0xF5, 0xF4), false},
+        {"dark grey", QColor(0x30, 0x30, 0x30), false},
+        {"black", Qt::black, true},
+    };
+    // A stroke of the outline alone covers more than this many pixels.
+    constexpr int readableOutline = 20;
+    QImage sheet(24 * 5 * 6, 24 * 6 * int(std::size(panels)), QImage::Format_ARGB32);
+    QPainter sheetPainter(&sheet);
+    for (int p = 0; p < int(std::size(panels)); ++p) {
+        const auto &panel = panels[p];
+        const QImage strip = trayPanel(panel.panel);
+        sheetPainter.drawImage(QRect(0, p * 24 * 6, sheet.width(), 24 * 6), strip);
+        if (!panel.checked)
+            continue;
+        for (int i = 0; i < int(std::size(allStatuses)); ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << panel.name << " panel, status " << static_cast<int>(allStatuses[i]));
+            int readable = 0;
+            for (int y = 0; y < 24; ++y) {
+                for (int x = i * 24; x < (i + 1) * 24; ++x)
+                    readable += contrast(strip.pixelColor(x, y), panel.panel) >= 3 ? 1 : 0;
+            }
+            EXPECT_GE(readable, readableOutline);
+        }
+    }
+    sheetPainter.end();
+    if (const QString path = shotPath(QStringLiteral("menubar-icon-panels")); !path.isEmpty()) {
+        EXPECT_TRUE(sheet.save(path));
+    }
+}
+
+TEST(MenuBarIconView, TheTraySlotShowsTheLogoInASixteenPointBoxAtItsCentre)
+{
+    const QIcon icon = MenuBarLabel::icon(Status::disconnected);
+    for (const int slot : {16, 20, 22, 24, 32}) {
+        SCOPED_TRACE(slot);
+        QImage image(slot, slot, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        icon.paint(&painter, image.rect());
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < slot; ++y)
+            for (int x = 0; x < slot; ++x)
+                if (image.pixelColor(x, y).alpha() > 0)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LE(ink.width(), 16);
+        EXPECT_LE(ink.height(), 16);
+        EXPECT_LE(std::abs(ink.left() - (slot - 1 - ink.right())), 1);
+        EXPECT_LE(std::abs(ink.top() - (slot - 1 - ink.bottom())), 1);
+    }
+}

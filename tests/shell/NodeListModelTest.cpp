@@ -136,13 +136,13 @@ TEST_F(NodeListRows, APageGrowthInsertsTheNewGroupsBelow)
     ChangeLog log(rows());
 
     // Rows far from the end of the page ask for nothing; rows of other kinds neither.
-    rows().rowAppeared(6);
-    rows().rowAppeared(-1);
-    rows().rowAppeared(10);
+    rows().rowsShownThrough(6);
+    rows().rowsShownThrough(-1);
+    rows().rowsShownThrough(10);
     Wait::drain();
     EXPECT_EQ(model().displayLimit(), 10);
 
-    rows().rowAppeared(7);
+    rows().rowsShownThrough(7);
     EXPECT_EQ(model().displayLimit(), 10) << "the page grows on the next turn of the event loop";
     ASSERT_TRUE(eventually([&] { return model().displayLimit() == 20; }));
 
@@ -154,11 +154,35 @@ TEST_F(NodeListRows, APageGrowthInsertsTheNewGroupsBelow)
     EXPECT_EQ(log.changedRoles(), QSet<int>{R::showsDividerRole});
     EXPECT_EQ(value(10, R::titleRole).toString(), "Country 10");
 
-    rows().rowAppeared(19);
+    rows().rowsShownThrough(19);
     ASSERT_TRUE(eventually([&] { return model().displayLimit() == 25; }));
     EXPECT_EQ(ChangeLog::ranges(log.inserted), (QList<std::pair<int, int>>{{10, 19}, {20, 24}}));
     EXPECT_EQ(rows().rowCount(), 25);
     EXPECT_TRUE(log.reset.isEmpty());
+}
+
+TEST_F(NodeListRows, ANodeRowCountsAsItsGroupForThePage)
+{
+    QList<QJsonObject> nodes;
+    for (int i = 0; i < 12; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        nodes.append(node("node-" + number, "Country " + number, "X" + number, "City", true, i));
+    }
+    nodes.append(node("node-02b", "Country 02", "X02", "Town", true, 50));
+    nodes.append(node("node-08b", "Country 08", "X08", "Town", true, 50));
+    backend.script("GET", "/api/nodes", Wire::nodes(nodes));
+    Wait::result(model().loadNodes(false));
+    rows().setExpanded({"X02", "X08"});
+    ASSERT_EQ(column(R::groupIdRole).mid(2, 4), (QStringList{"X02", "X02", "X02", "X03"}));
+    ASSERT_EQ(column(R::groupIdRole).mid(10, 4), (QStringList{"X08", "X08", "X08", "X09"}));
+    ASSERT_EQ(value(11, R::kindRole).toInt(), int(Kind::node));
+
+    // A node row of the third group is far from the end of the page; one of the ninth is not.
+    rows().rowsShownThrough(3);
+    Wait::drain();
+    EXPECT_EQ(model().displayLimit(), 10);
+    rows().rowsShownThrough(11);
+    ASSERT_TRUE(eventually([&] { return model().displayLimit() == 12; }));
 }
 
 TEST_F(NodeListRows, AStatusChangeOnlyChangesTheDataOfTheRowsItTouches)
@@ -202,7 +226,7 @@ TEST_F(NodeListRows, AReloadKeepsTheRowsThatStayAndOpenGroupsOpen)
 {
     loadManyCountries(25);
     rows().setExpanded({"BE"});
-    rows().rowAppeared(9);
+    rows().rowsShownThrough(9);
     ASSERT_TRUE(eventually([&] { return model().displayLimit() == 20; }));
     ChangeLog log(rows());
 
@@ -311,6 +335,6 @@ TEST_F(NodeListRows, TheRowsEmptyWhenTheModelGoes)
     destroyModel();
     EXPECT_EQ(rows().rowCount(), 0);
     rows().select(0);
-    rows().rowAppeared(0);
+    rows().rowsShownThrough(0);
     Wait::drain();
 }

@@ -32,11 +32,16 @@ TEST(NodeListBody, TheFirstStateThatHoldsWins)
     }
 }
 
-TEST(NodeListBody, OnlyTheListTakesARefresh)
+TEST(NodeListBody, EveryBodyButLoadingTakesARefresh)
 {
-    EXPECT_TRUE(refreshAvailable(Body::list));
-    for (Body other : {Body::empty, Body::loading, Body::loadError})
-        EXPECT_FALSE(refreshAvailable(other));
+    const std::pair<Body, bool> cases[] = {
+        {Body::list, true},
+        {Body::loadError, true},
+        {Body::empty, true},
+        {Body::loading, false},
+    };
+    for (const auto &[body, available] : cases)
+        EXPECT_EQ(refreshAvailable(body), available) << int(body);
 }
 
 TEST_F(NodeListTexts, EnglishTexts)

@@ -51,7 +51,6 @@ TEST_F(NodeListStateTest, ALoadErrorShowsOnlyWhileNoGroupsExist)
     ASSERT_TRUE(model().hasLoadError());
     EXPECT_EQ(state().body(), Body::loadError);
     EXPECT_EQ(state().loadErrorText(), *model().loadError());
-    EXPECT_FALSE(state().refreshAvailable());
 
     loadCountries();
     backend.script("GET", "/api/nodes", FakeReply::error(500, "catalogue down"));
@@ -95,12 +94,51 @@ TEST_F(NodeListStateTest, RefreshForcesOneReloadAtATime)
     EXPECT_EQ(model().displayLimit(), 10);
 }
 
-TEST_F(NodeListStateTest, RefreshWaitsForTheList)
+// The error and empty states offer the reload too; only a first load that runs holds it back.
+TEST_F(NodeListStateTest, RefreshRetriesFromTheErrorAndEmptyStates)
 {
+    // In this order: a failed load keeps the groups it had, an empty one does not.
+    const struct {
+        const char *name;
+        FakeReply first;
+        Body body;
+    } cases[] = {
+        {"error", FakeReply::error(500, "catalogue down"), Body::loadError},
+        {"empty", Wire::nodes({}), Body::empty},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeListState state;
+        state.setAppModel(&model());
+        backend.script("GET", "/api/nodes", c.first);
+        Wait::result(model().loadNodes(false));
+        ASSERT_EQ(state.body(), c.body);
+        EXPECT_TRUE(state.refreshAvailable());
+        const int before = nodeRequests();
+
+        scriptCountries();
+        state.refresh();
+        ASSERT_TRUE(eventually([&] { return !state.isRefreshing(); }));
+        EXPECT_EQ(nodeRequests(), before + 1);
+        EXPECT_EQ(backend.requestsTo("GET", "/api/nodes").last().query, "force=1");
+        EXPECT_EQ(state.body(), Body::list);
+    }
+}
+
+TEST_F(NodeListStateTest, RefreshWaitsForAFirstLoadThatRuns)
+{
+    backend.script("GET", "/api/nodes", Wire::nodes({}).held());
+    auto load = model().loadNodes(false);
+    ASSERT_TRUE(eventually([&] { return backend.heldCount() == 1; }));
+    ASSERT_EQ(state().body(), Body::loading);
+    EXPECT_FALSE(state().refreshAvailable());
+
     state().refresh();
     Wait::drain();
     EXPECT_FALSE(state().isRefreshing());
-    EXPECT_EQ(nodeRequests(), 0);
+    EXPECT_EQ(nodeRequests(), 1);
+    backend.releaseHeld();
+    Wait::result(std::move(load));
 }
 
 TEST_F(NodeListStateTest, CaptionsFollowTheLanguage)

@@ -1,12 +1,13 @@
 #include "NodeListFixture.h"
-#include "support/ShotDirectory.h"
 #include "core/Theme.h"
 #include "shell/ShellModules.h"
+#include "support/ShotDirectory.h"
 
 #include <QDir>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,28 @@ public:
     }
 
     NodeListModel *rowModel() const { return view.find<NodeListModel>(QString()); }
+
+    // Lays the list out frame by frame, as a shown window does, until `condition` holds.
+    bool laidOutUntil(const std::function<bool()> &condition)
+    {
+        return eventually([&] {
+            view.render();
+            return condition();
+        });
+    }
+
+    // Frames until the page stops growing.
+    void settle()
+    {
+        qint64 limit = -1;
+        while (limit != model().displayLimit()) {
+            limit = model().displayLimit();
+            for (int frame = 0; frame < 3; ++frame) {
+                view.render();
+                Wait::drain();
+            }
+        }
+    }
 
     void shoot(const QString &state) const
     {
@@ -108,7 +131,7 @@ TEST_P(NodeListViewTest, ALoadErrorWithoutGroupsShowsTheErrorCard)
     ASSERT_NE(show(), nullptr);
 
     EXPECT_EQ(bodies(), QStringList{"loadErrorCard"});
-    EXPECT_FALSE(isShown("refreshButton"));
+    EXPECT_TRUE(isShown("refreshButton"));
     shoot("error");
 }
 
@@ -152,14 +175,22 @@ TEST_P(NodeListViewTest, RowsThatComeOnScreenGrowThePage)
 TEST_P(NodeListViewTest, ThePagingRowShowsThatMoreGroupsExist)
 {
     loadManyCountries(12);
-    ASSERT_NE(show(), nullptr);
-    // A shorter page leaves the rows on screen as they are, with the paging row below them.
-    model().setDisplayLimit(5);
-    EXPECT_EQ(rowModel()->rowCount(), 5);
-    // The sixth group's row fades out before it goes.
-    ASSERT_TRUE(eventually([&] { return !view.find("groupRow_CZ"); }));
+    ASSERT_NE(show({}, 320), nullptr);
+    Wait::drain();
+    ASSERT_EQ(model().displayLimit(), 10);
     EXPECT_TRUE(isShown("pagingRow"));
-    shoot("paging");
+
+    // The frame drawn at the end of the list, before the next page comes.
+    QMetaObject::invokeMethod(view.find("nodeList"), "positionViewAtEnd");
+    const QString path =
+        shotPath(QStringLiteral("nodelist-paging-%1")
+                     .arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
+    if (!path.isEmpty()) {
+        EXPECT_TRUE(view.window()->grabWindow().save(path));
+    }
+    ASSERT_TRUE(eventually([&] { return model().displayLimit() == 12; }));
+    view.render();
+    EXPECT_FALSE(isShown("pagingRow"));
 }
 
 TEST_P(NodeListViewTest, AnOpenGroupShowsItsNodesAndItsToggleClosesIt)
@@ -241,6 +272,180 @@ TEST_P(NodeListViewTest, RefreshAndF5ForceAReload)
     ASSERT_TRUE(eventually([&] { return backend.count("GET", "/api/nodes") == 3; }));
     EXPECT_EQ(backend.requestsTo("GET", "/api/nodes").last().query, "force=1");
     ASSERT_TRUE(eventually([&] { return !model().isLoadingNodes(); }));
+}
+
+// The badge keeps its whole text and stays clear of the open/close button in every language,
+// beside a name long enough to give way.
+TEST_P(NodeListViewTest, BadgesKeepClearOfTheToggleInEveryLanguage)
+{
+    givenSavedConfiguration();
+    const QString name = QStringLiteral("Bosnia and Herzegovina");
+    backend.script("GET", "/api/nodes",
+                   Wire::nodes({node("sarajevo", name, "BA", "Sarajevo", true, 1),
+                                node("mostar", name, "BA", "Mostar", true, 2)}));
+    Wait::result(model().loadNodes(false));
+    backend.script("POST", "/api/connect", Wire::connected("s1", "sarajevo"));
+    ASSERT_NE(show({{QStringLiteral("expanded"), QStringList{"BA"}}}), nullptr);
+    ASSERT_TRUE(view.click("groupButton_BA"));
+    ASSERT_TRUE(eventually([&] { return tunnel().startCount == 1; }));
+
+    const auto sceneRect = [](const QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const VPNManager::Status status :
+         {VPNManager::Status::connecting, VPNManager::Status::connected}) {
+        if (status == VPNManager::Status::connected)
+            report(VPNConnection::connected);
+        ASSERT_EQ(model().displayStatus(), status);
+        for (const AppLanguage language : AppLanguage::allCases()) {
+            SCOPED_TRACE(language.code().toStdString() + " " + std::to_string(int(status)));
+            const LanguageScope scope(language);
+            view.render();
+            QQuickItem *badge = view.find("groupBadge_BA");
+            QQuickItem *nodeBadge = view.find("nodeBadge_sarajevo");
+            ASSERT_TRUE(badge && nodeBadge);
+            ASSERT_TRUE(badge->isVisible());
+            const QRectF badgeRect = sceneRect(badge);
+            const QRectF toggle = sceneRect(view.find("toggle_BA"));
+            const QRectF nameRect = sceneRect(view.find("groupName_BA"));
+            EXPECT_EQ(toggle.width(), 30);
+            EXPECT_LE(badgeRect.right(), toggle.left() - 13);
+            EXPECT_LE(nameRect.right(), badgeRect.left() - 8);
+            EXPECT_GE(badge->width(), badge->implicitWidth());
+            const QRectF nodeRow = sceneRect(view.find("nodeRow_sarajevo"));
+            EXPECT_LE(sceneRect(nodeBadge).right(), nodeRow.right() - 14);
+            EXPECT_GE(nodeBadge->width(), nodeBadge->implicitWidth());
+            shoot(QStringLiteral("badge-%1-%2")
+                      .arg(language.code(), status == VPNManager::Status::connected
+                                                ? QStringLiteral("connected")
+                                                : QStringLiteral("connecting")));
+        }
+    }
+}
+
+// After a refresh the rows of the first page stay as they were; the list must go on growing as
+// the user scrolls to its end or makes the window taller.
+TEST_P(NodeListViewTest, AfterARefreshTheListGrowsToItsEnd)
+{
+    // As the wheel does: only the position moves (positioning at an index makes rows anew).
+    const auto scroll = [](NodeListViewTest &test) {
+        QQuickItem *list = test.view.find("nodeList");
+        const qreal top = list->property("originY").toReal();
+        const qreal end = top + list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", std::max(top, end));
+    };
+    // Taller than all 60 rows.
+    const auto enlarge = [](NodeListViewTest &test) {
+        test.view.window()->resize(listWidth, 4000);
+        test.view.root()->setHeight(4000);
+    };
+    const struct {
+        const char *name;
+        int scrollsBefore;
+        std::function<void(NodeListViewTest &)> goOn;
+    } cases[] = {
+        {"scrolling", 0, scroll},
+        {"enlarging", 0, enlarge},
+        {"scrolling after scrolling", 2, scroll},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        loadManyCountries(60);
+        // Tall enough for all ten rows of the first page, so that they all stay through the
+        // refresh, and short of the paging row.
+        ASSERT_NE(show({}, 600), nullptr);
+        view.window()->requestActivate();
+        settle();
+        for (int step = 0; step < c.scrollsBefore; ++step) {
+            scroll(*this);
+            Wait::drain();
+        }
+        scriptManyCountries(60);
+        const int requests = backend.count("GET", "/api/nodes");
+
+        QTest::keyClick(view.window(), Qt::Key_F5);
+        ASSERT_TRUE(eventually([&] { return backend.count("GET", "/api/nodes") == requests + 1; }));
+        ASSERT_TRUE(eventually([&] { return !model().isLoadingNodes(); }));
+        EXPECT_EQ(backend.requestsTo("GET", "/api/nodes").last().query, "force=1");
+        // The second page has faded out: the list is back at its first ten groups.
+        ASSERT_TRUE(laidOutUntil([&] { return !view.find("groupRow_FI"); }));
+
+        for (int step = 0; step < 10 && model().displayLimit() < 60; ++step) {
+            const qint64 before = model().displayLimit();
+            c.goOn(*this);
+            if (!laidOutUntil([&] { return model().displayLimit() > before; })) {
+                ADD_FAILURE() << "stuck at " << before << " groups";
+                break;
+            }
+        }
+        EXPECT_EQ(rowModel()->rowCount(), 60);
+        view.render();
+        EXPECT_FALSE(isShown("pagingRow"));
+    }
+}
+
+// A list taller than its first page goes on paging until its rows fill it or all are shown.
+TEST_P(NodeListViewTest, ATallListPagesUntilItIsFull)
+{
+    const struct {
+        int countries;
+        int height;
+    } cases[] = {{60, 1400}, {60, 2400}, {14, 1400}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.countries << " in " << c.height);
+        loadManyCountries(c.countries);
+        ASSERT_NE(show({}, c.height), nullptr);
+        settle();
+        auto *list = view.find("nodeList");
+        const qreal rowsEnd = list->property("contentHeight").toReal() -
+                              (isShown("pagingRow") ? view.find("pagingRow")->height() : 0);
+        if (model().displayLimit() < c.countries) {
+            EXPECT_GE(rowsEnd, list->height());
+        } else {
+            EXPECT_FALSE(isShown("pagingRow"));
+        }
+        EXPECT_EQ(rowModel()->rowCount(), std::min<qint64>(model().displayLimit(), c.countries));
+    }
+}
+
+// The error and empty states offer the same reload as the list: the control and F5.
+TEST_P(NodeListViewTest, RefreshAndF5RetryFromTheErrorAndEmptyStates)
+{
+    const struct {
+        const char *name;
+        FakeReply first;
+        const char *card;
+        bool byKey;
+    } cases[] = {
+        {"error by the control", FakeReply::error(500, "catalogue down"), "loadErrorCard", false},
+        {"error by F5", FakeReply::error(500, "catalogue down"), "loadErrorCard", true},
+        {"empty by the control", Wire::nodes({}), "emptyCard", false},
+        {"empty by F5", Wire::nodes({}), "emptyCard", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.script("GET", "/api/nodes", c.first);
+        Wait::result(model().loadNodes(false));
+        ASSERT_NE(show(), nullptr);
+        view.window()->requestActivate();
+        ASSERT_EQ(bodies(), QStringList{c.card});
+        const int requests = backend.count("GET", "/api/nodes");
+
+        scriptCountries();
+        if (c.byKey) {
+            QTest::keyClick(view.window(), Qt::Key_F5);
+        } else {
+            ASSERT_TRUE(view.click("refreshButton"));
+        }
+        ASSERT_TRUE(eventually([&] { return backend.count("GET", "/api/nodes") == requests + 1; }));
+        EXPECT_EQ(backend.requestsTo("GET", "/api/nodes").last().query, "force=1");
+        ASSERT_TRUE(eventually([&] { return !model().isLoadingNodes(); }));
+        view.render();
+        EXPECT_EQ(bodies(), QStringList{"listCard"});
+        // Back to no groups for the next case.
+        backend.script("GET", "/api/nodes", Wire::nodes({}));
+        Wait::result(model().loadNodes(false));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, NodeListViewTest, testing::Values(false, true),

@@ -1,10 +1,11 @@
 #include "ShellTestSupport.h"
-#include "support/ShotDirectory.h"
 #include "platform/UserDefaults.h"
 #include "shell/ShellModules.h"
+#include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 #include "support/model/ModelFixture.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -24,6 +25,25 @@ QQuickItem *findItem(QQuickItem *item, const QString &objectName)
             return found;
     }
     return nullptr;
+}
+
+// The globe animation draws its frames on a thread of its own, so a picture taken as soon as it
+// plays may show the glow alone. True once the globe's accent lines are on screen.
+bool globeDrawn(QQuickWindow *window)
+{
+    const QQuickItem *globe = findItem(window->contentItem(), QStringLiteral("primerGlobe"));
+    if (!globe)
+        return false;
+    const QImage image = window->grabWindow();
+    const QRect area = globe->mapRectToScene(globe->boundingRect()).toAlignedRect() & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() >= 180 && pixel.green() <= 70 && pixel.blue() <= 70)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -59,34 +79,30 @@ public:
         return item && item->isVisible() && item->width() > 0 && item->height() > 0;
     }
 
-    // The main content over the model, on an installation that has not offered the primer yet.
-    QQuickItem *showContent(ViewHarness &harness)
+    // The main content over the model, on an installation that has not offered the primer yet;
+    // `settled` once it has faded in.
+    QQuickItem *showContent(ViewHarness &harness, bool settled = true)
     {
         UserDefaults::standard().remove(QStringLiteral("vpnPrimeShown"));
-        // The content reads only the signed-in user of the account manager; its host is a
-        // window of the views' own kind.
-        QQmlComponent stubs(&engine);
-        stubs.setData("import QtQuick\nQtObject {\n"
-                      "    property QtObject auth: QtObject { property var currentUser }\n"
-                      "    property Window host: Window { width: 1040; height: 660 }\n}",
-                      QUrl());
-        stub.reset(stubs.create());
-        if (!stub)
+        standIns = std::make_unique<ContentStandIns>(engine);
+        if (!standIns->host())
             return nullptr;
-        stub->property("host").value<QQuickWindow *>()->show();
+        standIns->host()->show();
         return harness.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/MacContentView.qml")),
-                            {{QStringLiteral("model"), QVariant::fromValue(&model())},
-                             {QStringLiteral("auth"), stub->property("auth")},
-                             {QStringLiteral("host"), stub->property("host")}});
+                            standIns->properties(&model(), settled));
     }
 
-    void shoot(const QString &state, QQuickWindow *window = nullptr) const
+    // The open primer sheet, made when it is presented.
+    QQuickWindow *sheet() const { return view.find<QQuickWindow>(QStringLiteral("vpnPrimeSheet")); }
+
+    void shoot(const QString &state, QQuickWindow *window = nullptr)
     {
         const QString path = shotPath(
             QStringLiteral("primer-%1-%2")
                 .arg(state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
         if (path.isEmpty())
             return;
+        EXPECT_TRUE(eventually([&] { return globeDrawn(window ? window : view.window()); }));
         if (window) {
             EXPECT_TRUE(window->grabWindow().save(path));
         } else {
@@ -97,7 +113,7 @@ public:
     MessageCollector messages;
     QQmlEngine engine;
     // What a view is handed besides the model; it goes after the view.
-    std::unique_ptr<QObject> stub;
+    std::unique_ptr<ContentStandIns> standIns;
     ViewHarness view{engine};
 
 private:
@@ -114,6 +130,7 @@ TEST_P(PrimerViewTest, AllowRequestsOnceAndDismissesWhenTheModelAnswers)
     const QQuickItem *globe = view.find(QStringLiteral("primerGlobe"));
     ASSERT_NE(globe, nullptr);
     EXPECT_TRUE(eventually([&] { return globe->property("playing").toBool(); }));
+    EXPECT_TRUE(eventually([&] { return globeDrawn(view.window()); }));
     EXPECT_EQ(globe->size(), QSizeF(190, 190));
     EXPECT_EQ(text("primerTitle"), "Allow VPN access");
     EXPECT_EQ(text("allowLabel"), "Allow VPN Access");
@@ -157,35 +174,48 @@ TEST_P(PrimerViewTest, TheMainContentShowsItAsASheetThatCannotBeDismissedWhileRe
     ASSERT_NE(showContent(view), nullptr);
     // No configuration is saved: the start-up offers the primer.
     ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
-    auto *sheet = view.find<QQuickWindow>(QStringLiteral("vpnPrimeSheet"));
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(eventually([&] { return sheet->isVisible(); }));
-    EXPECT_EQ(sheet->size(), QSize(480, 560));
+    ASSERT_TRUE(eventually([&] { return sheet() && sheet()->isVisible(); }));
+    EXPECT_EQ(sheet()->size(), QSize(480, 560));
+    EXPECT_EQ(sheet()->modality(), Qt::WindowModal);
 
     // Escape dismisses the idle sheet and clears the flag; raising the flag shows it again.
-    QTest::keyClick(sheet, Qt::Key_Escape);
-    EXPECT_FALSE(sheet->isVisible());
+    const QPointer<QQuickWindow> first = sheet();
+    QTest::keyClick(first, Qt::Key_Escape);
     EXPECT_FALSE(model().showVPNPrime());
+    ASSERT_TRUE(eventually([&] { return first.isNull(); }));
     model().setShowVPNPrime(true);
-    ASSERT_TRUE(eventually([&] { return sheet->isVisible(); }));
+    ASSERT_TRUE(eventually([&] { return sheet() && sheet()->isVisible(); }));
 
-    QQuickItem *allow = findItem(sheet->contentItem(), QStringLiteral("allowButton"));
+    QQuickWindow *open = sheet();
+    QQuickItem *allow = findItem(open->contentItem(), QStringLiteral("allowButton"));
     ASSERT_NE(allow, nullptr);
     QTest::mouseClick(
-        sheet, Qt::LeftButton, Qt::NoModifier,
+        open, Qt::LeftButton, Qt::NoModifier,
         allow->mapToScene(QPointF(allow->width() / 2, allow->height() / 2)).toPoint());
     ASSERT_TRUE(eventually([&] { return heldActivator.requests.size() == 1; }));
-    shoot("sheet-requesting", sheet);
-    QTest::keyClick(sheet, Qt::Key_Escape);
-    sheet->close();
+    shoot("sheet-requesting", open);
+    QTest::keyClick(open, Qt::Key_Escape);
+    open->close();
     Wait::drain();
-    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(open->isVisible());
     EXPECT_TRUE(model().showVPNPrime());
 
     heldActivator.finish(SystemExtensionRequest::Result::completed);
     ASSERT_TRUE(eventually([&] { return !model().showVPNPrime(); }));
-    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(eventually([&] { return sheet() == nullptr; }));
     EXPECT_EQ(preferences.store.size(), 1);
+}
+
+TEST_P(PrimerViewTest, TheSheetWaitsUntilTheContentHasSettled)
+{
+    QQuickItem *content = showContent(view, false);
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(eventually([&] { return model().showVPNPrime(); }));
+    Wait::drain();
+    EXPECT_EQ(sheet(), nullptr);
+
+    content->setProperty("settled", true);
+    EXPECT_TRUE(eventually([&] { return sheet() && sheet()->isVisible(); }));
 }
 
 TEST_P(PrimerViewTest, TheSheetGoesWithTheMainContent)

@@ -41,3 +41,22 @@ TEST(SymbolIconsTable, EveryNamedSymbolRendersInItsTint)
     }
     EXPECT_TRUE(SymbolIcons::render(QStringLiteral("no.such.symbol"), Qt::red, {16, 16}).isNull());
 }
+
+TEST(SymbolIconsTable, EachSymbolIsDrawnWithTheLucideGlyphOfTheSameMeaning)
+{
+    const struct {
+        const char *symbol;
+        const char *file;
+    } cases[] = {
+        {"person.crop.circle", "circle-user"},
+        {"person.crop.circle.badge.questionmark", "circle-user"},
+        {"questionmark.circle.fill", "circle-help"},
+        {"arrow.clockwise", "rotate-cw"},
+        {"person.fill", "user"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.symbol);
+        EXPECT_EQ(SymbolIcons::resourceFor(QString::fromLatin1(c.symbol)).toStdString(),
+                  std::string(":/halvex/icons/") + c.file + ".svg");
+    }
+}

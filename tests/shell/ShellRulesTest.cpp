@@ -6,8 +6,35 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QLocalSocket>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// A string as QDataStream writes it: its size in bytes, then big-endian UTF-16.
+QByteArray streamed(const QString &text)
+{
+    QByteArray bytes;
+    for (QChar unit : text)
+        bytes += bigEndian(unit.unicode()).sliced(2);
+    return bigEndian(quint32(bytes.size())) + bytes;
+}
+
+QByteArray framed(const QByteArray &message)
+{
+    return bigEndian(quint32(message.size())) + message;
+}
+
+} // namespace
 
 TEST(RootViewRule, ShowsTheMainContentWhenSignedInOrEnteredAsGuest)
 {
@@ -55,6 +82,60 @@ TEST(SingleInstanceTest, ASecondLaunchHandsItsArgumentsToTheFirst)
     EXPECT_TRUE(second.forwardToRunning(arguments));
     ASSERT_TRUE(Wait::until([&] { return reopened.count() == 1; }));
     EXPECT_EQ(reopened.first().first().toStringList(), arguments);
+}
+
+// Whatever a client sends, the running program stays up, opens nothing for a malformed message,
+// and goes on serving the next launch.
+TEST(SingleInstanceTest, AMalformedMessageIsRefusedAndTheNextLaunchGetsThrough)
+{
+    const QString name =
+        QStringLiteral("halvex-hostile-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance running(name);
+    ASSERT_FALSE(running.forwardToRunning({}));
+    QSignalSpy reopened(&running, &SingleInstance::reopened);
+    const QString url = QStringLiteral("app.halvex:/oauth2redirect?code=1");
+    const QByteArray valid = bigEndian(1) + streamed(url);
+
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        // Else the client gives up on its half message while the next launch goes on.
+        bool refused;
+    } cases[] = {
+        {"huge list count", framed(bigEndian(0x7FFFFFFF) + bigEndian(2) + "ab"), true},
+        {"huge string length", framed(bigEndian(1) + bigEndian(0xFFFFFFFE) + "ab"), true},
+        {"string past the end", framed(bigEndian(1) + bigEndian(200) + "ab"), true},
+        {"odd string length", framed(bigEndian(1) + bigEndian(3) + "abc"), true},
+        {"fewer strings than counted", framed(bigEndian(2) + streamed(url)), true},
+        {"trailing garbage in the message", framed(valid + "zz"), true},
+        {"trailing garbage after the frame", framed(valid) + "zz", true},
+        {"count cut short", framed("ab"), true},
+        {"oversize frame", bigEndian(64 * 1024 + 1) + QByteArray(64, 'x'), true},
+        {"null frame", bigEndian(0xFFFFFFFF), true},
+        {"truncated frame", framed(valid).chopped(3), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reopened.clear();
+        QLocalSocket client;
+        client.connectToServer(name);
+        ASSERT_TRUE(client.waitForConnected(2000));
+        client.write(c.bytes);
+        client.flush();
+        if (c.refused) {
+            EXPECT_TRUE(Wait::until([&] {
+                return client.state() == QLocalSocket::UnconnectedState;
+            })) << "the running program did not close the connection";
+        }
+
+        SingleInstance next(name);
+        EXPECT_TRUE(next.forwardToRunning({url}));
+        ASSERT_TRUE(Wait::until([&] { return !reopened.isEmpty(); }));
+        Wait::drain();
+        EXPECT_EQ(reopened.count(), 1);
+        EXPECT_EQ(reopened.first().first().toStringList(), QStringList{url});
+        client.abort();
+    }
 }
 
 TEST(SingleInstanceTest, OnlyUrlArgumentsAreOpened)

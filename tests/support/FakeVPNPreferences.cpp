@@ -20,6 +20,7 @@ FakeVPNConnection::FakeVPNConnection(int status)
 QCoro::Task<void> FakeVPNConnection::startTunnel()
 {
     ++startCount;
+    lastCallWasStart = true;
     if (startRefusal)
         throw *startRefusal;
     co_return;
@@ -28,6 +29,7 @@ QCoro::Task<void> FakeVPNConnection::startTunnel()
 void FakeVPNConnection::stopTunnel()
 {
     ++stopCount;
+    lastCallWasStart = false;
 }
 
 TunnelProviderSettings FakeVPNPreferences::bareSettings()

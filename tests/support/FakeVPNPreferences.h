@@ -32,6 +32,8 @@ public:
     std::optional<DomainError> startRefusal;
     int startCount = 0;
     int stopCount = 0;
+    // Whether the last call was a start rather than a stop.
+    bool lastCallWasStart = false;
 };
 
 // The system's VPN preferences with scripted failures, held loads and recorded saves.

@@ -3,24 +3,18 @@
 #include "TestSupport.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusMetaType>
-#include <QDBusVariant>
 
 namespace {
 
-const QString settingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
-const QString settingsInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings");
-const QString profileInterface =
-    QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
 const QString mockPath = QStringLiteral("/org/freedesktop");
 const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 
 } // namespace
 
 NetworkManagerMock::NetworkManagerMock(PrivateBus &bus)
-    : m_bus(bus)
+    : NetworkManagerInspector(bus.connection())
+    , m_bus(bus)
 {
-    qDBusRegisterMetaType<Settings>();
 }
 
 NetworkManagerMock::~NetworkManagerMock()
@@ -51,71 +45,6 @@ void NetworkManagerMock::stop()
     m_service.waitForFinished();
 }
 
-QDBusMessage NetworkManagerMock::call(const QString &path, const QString &interface,
-                                      const QString &method, const QVariantList &arguments) const
-{
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(NetworkManagerClient::service, path, interface, method);
-    message.setArguments(arguments);
-    return m_bus.connection().call(message);
-}
-
-QVariant NetworkManagerMock::property(const QString &path, const QString &interface,
-                                      const QString &name) const
-{
-    const QDBusMessage reply = call(path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                    QStringLiteral("Get"), {interface, name});
-    return qdbus_cast<QDBusVariant>(reply.arguments().value(0)).variant();
-}
-
-QList<QDBusObjectPath> NetworkManagerMock::profiles() const
-{
-    const QDBusMessage reply =
-        call(settingsPath, settingsInterface, QStringLiteral("ListConnections"));
-    return qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0));
-}
-
-NetworkManagerMock::Settings NetworkManagerMock::settings(const QDBusObjectPath &profile) const
-{
-    const QDBusMessage reply =
-        call(profile.path(), profileInterface, QStringLiteral("GetSettings"));
-    return qdbus_cast<Settings>(reply.arguments().value(0));
-}
-
-QVariantMap NetworkManagerMock::secrets(const QDBusObjectPath &profile,
-                                        const QString &setting) const
-{
-    const QDBusMessage reply =
-        call(profile.path(), profileInterface, QStringLiteral("GetSecrets"), {setting});
-    return qdbus_cast<Settings>(reply.arguments().value(0)).value(setting);
-}
-
-QDBusObjectPath NetworkManagerMock::add(const Settings &settings) const
-{
-    const QDBusMessage reply =
-        call(settingsPath, settingsInterface, QStringLiteral("AddConnection"),
-             {QVariant::fromValue(settings)});
-    return qdbus_cast<QDBusObjectPath>(reply.arguments().value(0));
-}
-
-void NetworkManagerMock::remove(const QDBusObjectPath &profile) const
-{
-    call(profile.path(), profileInterface, QStringLiteral("Delete"));
-}
-
-QList<QDBusObjectPath> NetworkManagerMock::activeConnections() const
-{
-    return qdbus_cast<QList<QDBusObjectPath>>(property(NetworkManagerClient::managerPath,
-                                                       NetworkManagerClient::managerInterface,
-                                                       QStringLiteral("ActiveConnections")));
-}
-
-uint NetworkManagerMock::state(const QDBusObjectPath &active) const
-{
-    return property(active.path(), NetworkManagerClient::activeInterface, QStringLiteral("State"))
-        .toUInt();
-}
-
 void NetworkManagerMock::setState(const QDBusObjectPath &active, uint state) const
 {
     call(mockPath, mockInterface, QStringLiteral("SetActiveConnectionState"),
@@ -125,4 +54,9 @@ void NetworkManagerMock::setState(const QDBusObjectPath &active, uint state) con
 void NetworkManagerMock::refuseAuthorization(bool refused) const
 {
     call(mockPath, mockInterface, QStringLiteral("SetAuthorizationRefused"), {refused});
+}
+
+void NetworkManagerMock::failActivations(const QString &name, const QString &message) const
+{
+    call(mockPath, mockInterface, QStringLiteral("SetActivationFailure"), {name, message});
 }

@@ -8,7 +8,8 @@
 // process's connection to it.
 class PrivateBus {
 public:
-    PrivateBus();
+    // A session bus, or the bus that `configFile` describes.
+    explicit PrivateBus(const QString &configFile = {});
     ~PrivateBus();
     PrivateBus(const PrivateBus &) = delete;
     PrivateBus &operator=(const PrivateBus &) = delete;

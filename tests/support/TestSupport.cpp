@@ -2,7 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
+
+void endWithTestProgram(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 namespace Wait {
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QCoroTask>
-
 #include <exception>
 #include <functional>
 #include <optional>
+
+class QProcess;
+
+// A child started after this goes when the test program goes, however the program ends.
+void endWithTestProgram(QProcess &process);
 
 namespace Wait {
 
@@ -16,8 +20,7 @@ bool until(const std::function<bool()> &condition, int timeoutMs = 10'000);
 void drain();
 
 // Runs a task to its end on a nested event loop and returns its result, or rethrows its error.
-template<typename T>
-T result(QCoro::Task<T> &&task)
+template<typename T> T result(QCoro::Task<T> &&task)
 {
     std::exception_ptr error;
     if constexpr (std::is_void_v<T>) {

@@ -1,7 +1,7 @@
 '''NetworkManager for the client's tests: python-dbusmock's networkmanager template, plus what
 the client relies on and the stock template lacks: settings updates that replace the profile,
-secrets kept apart from GetSettings, polkit refusals, and active connections that start in
-the activating state and move on only when the test says so.'''
+secrets kept apart from GetSettings, polkit refusals, failed activations, and active
+connections that start in the activating state and move on only when the test says so.'''
 
 import dbus
 
@@ -74,6 +74,9 @@ def get_secrets(self, setting):
 
 
 def activate_connection(self, connection, _device, _specific_object):
+    if self.activation_failure:
+        name, message = self.activation_failure
+        raise dbus.exceptions.DBusException(message, name=name)
     if connection not in dbusmock.get_object(stock.SETTINGS_OBJ).ListConnections():
         raise dbus.exceptions.DBusException(
             f'Connection {connection} does not exist',
@@ -99,6 +102,7 @@ def load(mock, parameters):
     manager = dbusmock.get_object(stock.MANAGER_OBJ)
     manager.activate_connection = activate_connection
     manager.deactivate_connection = deactivate_connection
+    manager.activation_failure = None
     settings = dbusmock.get_object(stock.SETTINGS_OBJ)
     settings.refuse_authorization = False
     settings.add_connection = add_connection
@@ -111,6 +115,13 @@ def load(mock, parameters):
 def SetAuthorizationRefused(_self, refused):
     '''Whether polkit refuses every change of the settings from now on.'''
     dbusmock.get_object(stock.SETTINGS_OBJ).refuse_authorization = bool(refused)
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='ss', out_signature='')
+def SetActivationFailure(_self, name, message):
+    '''Fails every activation from now on with the error `name` and `message`; an empty name
+    lets activations succeed again.'''
+    dbusmock.get_object(stock.MANAGER_OBJ).activation_failure = (name, message) if name else None
 
 
 @dbus.service.method(MOCK_IFACE, in_signature='ou', out_signature='')

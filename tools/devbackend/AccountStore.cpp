@@ -12,6 +12,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int tokenBytes = 32;
+// The operator's backend gives an account without a real e-mail address one of its own, which
+// ends with this.
+constexpr QLatin1StringView syntheticEmailSuffix = "@users.halvex.invalid"_L1;
 
 QString now()
 {
@@ -83,6 +86,8 @@ Account &AccountStore::accountForSubject(const QString &subject, const QString &
             return account;
     }
     Account &account = email.isEmpty() ? create(email) : accountForEmail(email);
+    if (email.isEmpty())
+        account.email = account.id + syntheticEmailSuffix;
     account.subject = subject;
     return account;
 }

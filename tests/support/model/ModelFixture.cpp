@@ -65,7 +65,7 @@ AppModel &ModelTest::model()
                              : m_localActivator;
         m_extensions = std::make_unique<SystemExtensionManager>(activator, [] { return true; });
         m_model = std::make_unique<AppModel>(AppModel::Services{
-            UserDefaults::standard(), preferences, *m_extensions, pathMonitor, clock});
+            UserDefaults::standard(), *m_vpnPreferences, *m_extensions, pathMonitor, clock});
         Wait::drain();
     }
     return *m_model;

@@ -40,6 +40,8 @@ public:
     void destroyModel();
     // Extension activation then waits for heldActivator's events.
     void holdActivation() { m_holdActivation = true; }
+    // The model then runs on these preferences instead of the double below.
+    void useVPNPreferences(VPNPreferences &preferences) { m_vpnPreferences = &preferences; }
     void setBaseURLText(const QString &text);
 
     // A configuration the system already holds, so no permission step runs.
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<BundleInfo> m_bundle;
     std::unique_ptr<SystemExtensionManager> m_extensions;
     std::unique_ptr<AppModel> m_model;
+    VPNPreferences *m_vpnPreferences = &preferences;
     bool m_holdActivation = false;
 };
 

@@ -1,0 +1,102 @@
+#include "core/LocalizationManager.h"
+#include "platform/InteractivePermissionPrompt.h"
+#include "shell/ShellModules.h"
+#include "support/LanguageScope.h"
+#include "support/ShotDirectory.h"
+#include "support/ViewHarness.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const QString configuration = QStringLiteral("Halvex VPN");
+
+// The question the stand-in VPN preferences ask before the first configuration is saved, in
+// the light (false) and the dark (true) appearance.
+class PermissionDialogViewTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        registerShellModules();
+        registerFonts();
+        prepareEngine(engine);
+        view.setDark(GetParam());
+    }
+    void TearDown() override
+    {
+        prompt.answer(false);
+        EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
+    }
+
+    QQuickWindow *ask()
+    {
+        asking.emplace(prompt.requestPermission(configuration));
+        return view.loadWindow(QUrl(QStringLiteral("qrc:/Halvex/Shell/PermissionDialog.qml")),
+                               {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
+                                {QStringLiteral("transientParent"),
+                                 QVariant::fromValue<QWindow *>(&mainWindow)}});
+    }
+    QStringList texts() const
+    {
+        QStringList shown;
+        for (const char *name :
+             {"permissionTitle", "permissionMessage", "denyButton", "allowButton"}) {
+            const QObject *item = view.find<QObject>(QString::fromLatin1(name));
+            shown << (item ? item->property("text").toString() : QStringLiteral("<none>"));
+        }
+        return shown;
+    }
+
+    // The window the dialog is asked over.
+    QQuickWindow mainWindow;
+    InteractivePermissionPrompt prompt;
+    std::optional<QCoro::Task<bool>> asking;
+    MessageCollector messages;
+    QQmlEngine engine;
+    ViewHarness view{engine};
+};
+
+} // namespace
+
+TEST_P(PermissionDialogViewTest, EveryTextFollowsTheLanguageWhileTheDialogIsOpen)
+{
+    QQuickWindow *dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const QStringList english{
+        QStringLiteral("\"Halvex VPN\" Would Like to Add VPN Configurations"),
+        QStringLiteral(
+            "All network activity on this computer may be filtered or monitored when using VPN."),
+        QStringLiteral("Don't Allow"), QStringLiteral("Allow")};
+    EXPECT_EQ(texts(), english);
+
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        if (language == AppLanguage::en)
+            continue;
+        SCOPED_TRACE(language.code().toStdString());
+        const LanguageScope scope(language);
+        const QStringList shown = texts();
+        ASSERT_EQ(shown.size(), english.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            EXPECT_NE(shown[i], english[i]);
+            EXPECT_FALSE(shown[i].isEmpty());
+        }
+        EXPECT_TRUE(shown.first().contains(configuration)) << shown.first().toStdString();
+        if (language == AppLanguage::ja) {
+            const QString suffix = GetParam() ? QStringLiteral("dark") : QStringLiteral("light");
+            if (const QString path = shotPath(QStringLiteral("permission-dialog-ja-") + suffix);
+                !path.isEmpty()) {
+                EXPECT_TRUE(view.save(path));
+            }
+        }
+    }
+    EXPECT_EQ(texts(), english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, PermissionDialogViewTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "dark" : "light";
+                         });

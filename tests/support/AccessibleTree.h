@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class QWindow;
+
+// Turns the program's accessibility on while it lives, as an assistive tool on the desktop's
+// accessibility bus does, so that the controls made meanwhile show their names, roles and
+// states in process, without a bus. Make it before the screens it looks at.
+class AccessibilityScope {
+public:
+    AccessibilityScope();
+    ~AccessibilityScope();
+    AccessibilityScope(const AccessibilityScope &) = delete;
+    AccessibilityScope &operator=(const AccessibilityScope &) = delete;
+};
+
+// A window's objects as assistive tools see them.
+namespace AccessibleTree {
+
+// Every object of the window and below it, depth first, the window first; shown or not.
+QList<QAccessibleInterface *> walk(QWindow *window);
+
+// The shown objects of `role` among them.
+QList<QAccessibleInterface *> shown(QWindow *window, QAccessible::Role role);
+
+// The shown object of `role` whose name is `name`, or null.
+QAccessibleInterface *find(QWindow *window, QAccessible::Role role, const QString &name);
+
+// The names of the shown static texts, in the order of the tree.
+QStringList texts(QWindow *window);
+
+// Something the user works: it offers an action besides taking the focus, or it edits text.
+bool isControl(QAccessibleInterface *object);
+
+// What an assistive tool could not use: a shown control without a name or without a role that
+// says what it is; one line each.
+QStringList faults(QWindow *window);
+// The same as lines of one text, empty when there are none: readable in a test's message.
+std::string faultReport(QWindow *window);
+
+// The shown, enabled controls of the window that Tab never gives the keyboard focus when it
+// goes round the whole chain; one line each, empty when Tab reaches all.
+std::string unreachedByTab(QWindow *window);
+
+// Runs `action` (a QAccessibleActionInterface name) as an assistive tool does; false when the
+// object does not offer it.
+bool act(QAccessibleInterface *object, const QString &action);
+bool press(QAccessibleInterface *object);
+
+// Role, name and objectName, for test messages.
+QString describe(QAccessibleInterface *object);
+
+} // namespace AccessibleTree
