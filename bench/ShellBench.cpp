@@ -139,6 +139,10 @@ void StartUp(benchmark::State &state, SceneGraph graph)
 {
     constexpr int runs = 7;
     QList<double> empty, frame, listed, emptyRss, appRss;
+    // Where the application's start goes: the end of each step, from the start of the process.
+    static const char *const phases[] = {"phase_application", "phase_fonts", "phase_models",
+                                         "phase_loaded"};
+    QHash<QString, QList<double>> phaseEnds;
     for (auto _ : state) {
         for (int i = 0; i < runs; ++i) {
             const Values baseline = runEmpty({}, graph);
@@ -153,6 +157,10 @@ void StartUp(benchmark::State &state, SceneGraph graph)
             listed.append(app.value(QStringLiteral("listed_ms")));
             emptyRss.append(baseline.value(QStringLiteral("rss_kib")));
             appRss.append(app.value(QStringLiteral("rss_kib")));
+            for (const char *phase : phases) {
+                const QString name = QLatin1String(phase) + QStringLiteral("_ms");
+                phaseEnds[name].append(app.value(name));
+            }
         }
         state.SetIterationTime(median(frame) / 1e3);
     }
@@ -164,6 +172,8 @@ void StartUp(benchmark::State &state, SceneGraph graph)
     state.counters["listed_x"] = ratio(median(listed), emptyMs);
     state.counters["empty_rss_MiB"] = median(emptyRss) / 1024;
     state.counters["rss_MiB"] = median(appRss) / 1024;
+    for (auto phase = phaseEnds.cbegin(); phase != phaseEnds.cend(); ++phase)
+        state.counters[phase.key().toStdString()] = median(phase.value());
 }
 BENCHMARK_CAPTURE(StartUp, software, software)
     ->UseManualTime()

@@ -26,11 +26,14 @@ Application::Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph)
 {
     UserDefaults::setStandard(&defaults);
     BundleInfo::setMain(&bundle);
+    report("phase_application", 0);
     registerFonts();
+    report("phase_fonts", 0);
     IdentityServiceClient::configureFromResources();
     app.emplace(NodixMacApp::Services{
         std::make_unique<FileVPNPreferences>(prompt, folder.filePath(QStringLiteral("vpn.json"))),
         prompt, extensions, &sceneGraph});
+    report("phase_models", 0);
     // The stand-in asks before its first save: the user allows it.
     QObject::connect(&prompt, &InteractivePermissionPrompt::isAskingChanged, &prompt, [this] {
         if (prompt.isAsking())

@@ -222,6 +222,7 @@ int main(int argc, char **argv)
     probe::Application app(QUrl(arguments.value(1)), sceneGraph);
     if (!app.app->start())
         return 1;
+    report("phase_loaded", 0);
     if (mode == QLatin1String("start"))
         return probe::exec(startUp(app));
     if (mode == QLatin1String("cpu"))
