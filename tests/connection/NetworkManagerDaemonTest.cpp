@@ -149,21 +149,10 @@ TEST_F(NetworkManagerDaemonTest, KeepsTheProfileFieldByFieldThroughAnUpdateUntil
     EXPECT_EQ(networkManager.secrets(path, QStringLiteral("wireguard"))
                   .value(QStringLiteral("private-key")),
               firstKey);
-    const QList<QVariantMap> peers = mapList(wireguard.value(QStringLiteral("peers")));
-    ASSERT_EQ(peers.size(), 1);
-    EXPECT_EQ(peers.first().value(QStringLiteral("public-key")), serverKey);
-    EXPECT_EQ(peers.first().value(QStringLiteral("endpoint")), QStringLiteral("127.0.0.1:51820"));
-    EXPECT_EQ(qdbus_cast<QStringList>(peers.first().value(QStringLiteral("allowed-ips"))),
-              (QStringList{QStringLiteral("10.8.0.0/24"), QStringLiteral("fd00::/64")}));
-    EXPECT_EQ(peers.first().value(QStringLiteral("persistent-keepalive")), 25u);
-
-    const QVariantMap ipv4 = profile.value(QStringLiteral("ipv4"));
-    EXPECT_EQ(ipv4.value(QStringLiteral("method")), QStringLiteral("manual"));
-    EXPECT_EQ(mapList(ipv4.value(QStringLiteral("address-data"))),
-              QList<QVariantMap>{addressData(QStringLiteral("10.8.0.2"), 32)});
-    EXPECT_EQ(qdbus_cast<QList<uint>>(ipv4.value(QStringLiteral("dns"))),
-              QList<uint>{qToBigEndian(0x0a080001u)});
-    EXPECT_EQ(ipv4.value(QStringLiteral("dns-priority")), -50);
+    expectOnePeer(wireguard, serverKey, QStringLiteral("127.0.0.1:51820"),
+                  {QStringLiteral("10.8.0.0/24"), QStringLiteral("fd00::/64")});
+    expectManualIPv4(profile.value(QStringLiteral("ipv4")),
+                     addressData(QStringLiteral("10.8.0.2"), 32), {qToBigEndian(0x0a080001u)});
     const QVariantMap ipv6 = profile.value(QStringLiteral("ipv6"));
     EXPECT_EQ(ipv6.value(QStringLiteral("method")), QStringLiteral("manual"));
     EXPECT_EQ(mapList(ipv6.value(QStringLiteral("address-data"))),

@@ -159,21 +159,10 @@ TEST_F(NetworkManagerVPNPreferencesTest, FirstSaveAddsOneWireGuardProfileOwnedBy
     EXPECT_EQ(networkManager.secrets(path, QStringLiteral("wireguard")),
               (QVariantMap{{QStringLiteral("private-key"), privateKey}}));
     EXPECT_EQ(wireguard.value(QStringLiteral("private-key-flags")), 0u);
-    const QList<QVariantMap> peers = mapList(wireguard.value(QStringLiteral("peers")));
-    ASSERT_EQ(peers.size(), 1);
-    EXPECT_EQ(peers.first().value(QStringLiteral("public-key")), serverKey);
-    EXPECT_EQ(peers.first().value(QStringLiteral("endpoint")), QStringLiteral("203.0.113.7:51820"));
-    EXPECT_EQ(qdbus_cast<QStringList>(peers.first().value(QStringLiteral("allowed-ips"))),
-              (QStringList{QStringLiteral("0.0.0.0/0"), QStringLiteral("::/0")}));
-    EXPECT_EQ(peers.first().value(QStringLiteral("persistent-keepalive")), 25u);
-
-    const QVariantMap ipv4 = profile.value(QStringLiteral("ipv4"));
-    EXPECT_EQ(ipv4.value(QStringLiteral("method")), QStringLiteral("manual"));
-    EXPECT_EQ(mapList(ipv4.value(QStringLiteral("address-data"))),
-              QList<QVariantMap>{addressData(QStringLiteral("10.8.0.2"), 32)});
-    EXPECT_EQ(qdbus_cast<QList<uint>>(ipv4.value(QStringLiteral("dns"))),
-              QList<uint>{networkOrder({9, 9, 9, 10})});
-    EXPECT_EQ(ipv4.value(QStringLiteral("dns-priority")), -50);
+    expectOnePeer(wireguard, serverKey, QStringLiteral("203.0.113.7:51820"),
+                  {QStringLiteral("0.0.0.0/0"), QStringLiteral("::/0")});
+    expectManualIPv4(profile.value(QStringLiteral("ipv4")),
+                     addressData(QStringLiteral("10.8.0.2"), 32), {networkOrder({9, 9, 9, 10})});
     EXPECT_EQ(profile.value(QStringLiteral("ipv6")),
               (QVariantMap{{QStringLiteral("method"), QStringLiteral("disabled")}}));
 }

@@ -30,6 +30,29 @@ inline QVariantMap addressData(const QString &address, uint prefix)
     return {{QStringLiteral("address"), address}, {QStringLiteral("prefix"), prefix}};
 }
 
+// The profile's one WireGuard peer: its key, endpoint, routes and keepalive.
+inline void expectOnePeer(const QVariantMap &wireguard, const QString &publicKey,
+                          const QString &endpoint, const QStringList &allowedIps)
+{
+    const QList<QVariantMap> peers = mapList(wireguard.value(QStringLiteral("peers")));
+    ASSERT_EQ(peers.size(), 1);
+    EXPECT_EQ(peers.first().value(QStringLiteral("public-key")), publicKey);
+    EXPECT_EQ(peers.first().value(QStringLiteral("endpoint")), endpoint);
+    EXPECT_EQ(qdbus_cast<QStringList>(peers.first().value(QStringLiteral("allowed-ips"))),
+              allowedIps);
+    EXPECT_EQ(peers.first().value(QStringLiteral("persistent-keepalive")), 25u);
+}
+
+// A manual IPv4 set-up with one address and the tunnel's DNS servers ahead of the others.
+inline void expectManualIPv4(const QVariantMap &ipv4, const QVariantMap &address,
+                             const QList<uint> &dns)
+{
+    EXPECT_EQ(ipv4.value(QStringLiteral("method")), QStringLiteral("manual"));
+    EXPECT_EQ(mapList(ipv4.value(QStringLiteral("address-data"))), QList<QVariantMap>{address});
+    EXPECT_EQ(qdbus_cast<QList<uint>>(ipv4.value(QStringLiteral("dns"))), dns);
+    EXPECT_EQ(ipv4.value(QStringLiteral("dns-priority")), -50);
+}
+
 // The DomainError that `operation` throws; a test failure when it throws none.
 template<typename Operation> DomainError domainErrorOf(Operation operation)
 {
