@@ -282,18 +282,8 @@ TEST_P(ConnectWidgetView, NothingTicksWhileTheWindowCannotBeSeen)
         EXPECT_TRUE(animating.contains(QString::fromLatin1(name))) << name;
 
     QQuickWindow *window = view.window();
-    const struct {
-        const char *way;
-        std::function<void()> hide;
-        std::function<void()> show;
-    } ways[] = {
-        {"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }},
-        {"covered", [&] { occlusion.setCovered(window, true); },
-         [&] { occlusion.setCovered(window, false); }},
-        {"closed", [&] { window->close(); }, [&] { window->show(); }},
-    };
-    for (const auto &way : ways) {
-        SCOPED_TRACE(way.way);
+    for (const UnseenWay &way : unseenWays(window, occlusion)) {
+        SCOPED_TRACE(way.name);
         way.hide();
         EXPECT_TRUE(Wait::until([&] { return !schedule->isTicking(); }));
         EXPECT_EQ(runningAnimations(window), QStringList());

@@ -30,17 +30,8 @@ TEST_F(UnseenWindowTest, NothingInTheConnectedWindowAnimatesWhileItCannotBeSeen)
     ASSERT_NE(ripples, nullptr);
     ASSERT_TRUE(Wait::until([&] { return ripples->isTicking(); }));
 
-    const struct {
-        const char *way;
-        std::function<void()> hide;
-        std::function<void()> show;
-    } ways[] = {
-        {"minimised", [&] { window->showMinimized(); }, [&] { window->showNormal(); }},
-        {"covered", [&] { occlusion.setCovered(window, true); },
-         [&] { occlusion.setCovered(window, false); }},
-    };
-    for (const auto &way : ways) {
-        SCOPED_TRACE(way.way);
+    for (const UnseenWay &way : unseenWays(window, occlusion)) {
+        SCOPED_TRACE(way.name);
         way.hide();
         EXPECT_TRUE(Wait::until([&] { return runningAnimations(window).isEmpty(); }))
             << runningAnimations(window).join(u' ').toStdString();

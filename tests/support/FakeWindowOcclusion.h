@@ -2,7 +2,10 @@
 
 #include "platform/WindowOcclusion.h"
 
+#include <QList>
 #include <QSet>
+#include <QWindow>
+#include <functional>
 
 // Covers the windows the test names, as an X server reports a window under others; in place of
 // the desktop's for as long as it lives.
@@ -31,3 +34,20 @@ public:
 private:
     QSet<const QWindow *> m_covered;
 };
+
+// The ways a window stops being seen, each with the way back.
+struct UnseenWay {
+    const char *name;
+    std::function<void()> hide;
+    std::function<void()> show;
+};
+
+inline QList<UnseenWay> unseenWays(QWindow *window, FakeWindowOcclusion &occlusion)
+{
+    return {
+        {"minimised", [window] { window->showMinimized(); }, [window] { window->showNormal(); }},
+        {"covered", [window, &occlusion] { occlusion.setCovered(window, true); },
+         [window, &occlusion] { occlusion.setCovered(window, false); }},
+        {"closed", [window] { window->close(); }, [window] { window->show(); }},
+    };
+}
