@@ -286,7 +286,8 @@ void ConnectCycles(benchmark::State &state)
                 if (line.first() == "live_replies") {
                     log << "minute " << current.value(QStringLiteral("minute")) << ": cycles "
                         << current.value(QStringLiteral("cycles")) << ", rss "
-                        << current.value(QStringLiteral("rss_kib")) << " KiB, live tasks "
+                        << current.value(QStringLiteral("rss_kib")) << " KiB, heap "
+                        << current.value(QStringLiteral("heap_kib")) << " KiB, live tasks "
                         << current.value(QStringLiteral("live_tasks")) << ", live replies "
                         << current.value(QStringLiteral("live_replies")) << Qt::endl;
                     if (atTen.isEmpty() && current.value(QStringLiteral("minute")) >= 10)
@@ -311,6 +312,8 @@ void ConnectCycles(benchmark::State &state)
     state.counters["rss_MiB_at_end"] = last.value(QStringLiteral("rss_kib")) / 1024;
     state.counters["growth_MiB"] =
         (last.value(QStringLiteral("rss_kib")) - atTen.value(QStringLiteral("rss_kib"))) / 1024;
+    state.counters["heap_MiB_at_10_min"] = atTen.value(QStringLiteral("heap_kib")) / 1024;
+    state.counters["heap_MiB_at_end"] = last.value(QStringLiteral("heap_kib")) / 1024;
     state.counters["live_tasks"] = last.value(QStringLiteral("live_tasks"));
     state.counters["live_replies"] = last.value(QStringLiteral("live_replies"));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // What the bench's child processes report and how they measure themselves: one "name value"
-// line each on standard output, their resident memory and their CPU time.
+// line each on standard output, their resident memory, their heap and their CPU time.
 #include <QByteArray>
 #include <QFile>
 #include <QTextStream>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace probe {
@@ -24,6 +25,14 @@ inline double residentKiB()
             return line.mid(6).trimmed().split(' ').first().toDouble();
     }
     return 0;
+}
+
+// Bytes the program holds allocated on the heap, in KiB: unlike the resident size, it does not
+// count pages the allocator keeps for later.
+inline double heapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024;
 }
 
 // User and system time of every thread of the process.

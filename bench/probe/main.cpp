@@ -195,6 +195,7 @@ QCoro::Task<int> connectCycles(probe::Application &application, int minutes)
             report("minute", minute);
             report("cycles", double(cycles));
             report("rss_kib", probe::residentKiB());
+            report("heap_kib", probe::heapInUseKiB());
             report("live_tasks", double(TaskHandle::liveFrames()));
             report("live_replies", double(liveReplies()));
         }
