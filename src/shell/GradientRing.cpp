@@ -1,24 +1,6 @@
 #include "GradientRing.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
-
-GradientRing::GradientRing(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
-
-template<typename T> void GradientRing::change(T &field, const T &value)
-{
-    if (value == field)
-        return;
-    field = value;
-    emit changed();
-    update();
-}
 
 void GradientRing::setDiameter(qreal diameter)
 {
@@ -31,29 +13,15 @@ void GradientRing::setLineWidth(qreal width)
     change(m_lineWidth, width);
 }
 
-void GradientRing::setStartColor(const QColor &color)
+QPainterPath GradientRing::outline() const
 {
-    change(m_startColor, color);
-}
-
-void GradientRing::setEndColor(const QColor &color)
-{
-    change(m_endColor, color);
-}
-
-void GradientRing::paint(QPainter *painter)
-{
+    QPainterPath ring;
     const qreal radius = m_diameter / 2;
     if (radius <= 0)
-        return;
-    QPainterPath ring;
+        return ring;
     ring.setFillRule(Qt::OddEvenFill);
     ring.addEllipse(QPointF(radius, radius), radius, radius);
     const qreal inner = std::max(qreal(0), radius - m_lineWidth);
     ring.addEllipse(QPointF(radius, radius), inner, inner);
-    QLinearGradient gradient(0, 0, m_diameter, m_diameter);
-    gradient.setColorAt(0, m_startColor);
-    gradient.setColorAt(1, m_endColor);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(ring, gradient);
+    return ring;
 }

@@ -1,7 +1,5 @@
 #include "SoftCircle.h"
 
-#include "BlurProfile.h"
-
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -22,52 +20,44 @@ void SoftCircle::setColor(const QColor &color)
 
 void SoftCircle::setInnerRadius(qreal radius)
 {
-    if (radius == m_innerRadius)
+    if (radius == m_profile.innerRadius())
         return;
-    m_innerRadius = radius;
+    m_profile.setInnerRadius(radius);
     reshape();
 }
 
 void SoftCircle::setOuterRadius(qreal radius)
 {
-    if (radius == m_outerRadius)
+    if (radius == m_profile.outerRadius())
         return;
-    m_outerRadius = radius;
+    m_profile.setOuterRadius(radius);
     reshape();
 }
 
 void SoftCircle::setBlur(qreal blur)
 {
-    if (blur == m_blur)
+    if (blur == m_profile.blur())
         return;
-    m_blur = blur;
+    m_profile.setBlur(blur);
     reshape();
 }
 
 void SoftCircle::reshape()
 {
-    BlurProfile profile;
-    profile.setInnerRadius(m_innerRadius);
-    profile.setOuterRadius(m_outerRadius);
-    profile.setBlur(m_blur);
-    setImplicitSize(2 * profile.extent(), 2 * profile.extent());
+    setImplicitSize(2 * m_profile.extent(), 2 * m_profile.extent());
     emit changed();
     update();
 }
 
 void SoftCircle::paint(QPainter *painter)
 {
-    BlurProfile profile;
-    profile.setInnerRadius(m_innerRadius);
-    profile.setOuterRadius(m_outerRadius);
-    profile.setBlur(m_blur);
-    const qreal extent = profile.extent();
+    const qreal extent = m_profile.extent();
     if (extent <= 0)
         return;
     const QPointF centre(width() / 2, height() / 2);
     QRadialGradient gradient(centre, extent);
-    const QList<qreal> positions = profile.positions();
-    const QList<qreal> alphas = profile.alphas();
+    const QList<qreal> positions = m_profile.positions();
+    const QList<qreal> alphas = m_profile.alphas();
     for (qsizetype i = 0; i < positions.size(); ++i) {
         QColor stop = m_color;
         stop.setAlphaF(static_cast<float>(m_color.alphaF() * alphas.at(i)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BlurProfile.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -21,11 +23,11 @@ public:
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
-    qreal innerRadius() const { return m_innerRadius; }
+    qreal innerRadius() const { return m_profile.innerRadius(); }
     void setInnerRadius(qreal radius);
-    qreal outerRadius() const { return m_outerRadius; }
+    qreal outerRadius() const { return m_profile.outerRadius(); }
     void setOuterRadius(qreal radius);
-    qreal blur() const { return m_blur; }
+    qreal blur() const { return m_profile.blur(); }
     void setBlur(qreal blur);
 
     void paint(QPainter *painter) override;
@@ -37,7 +39,5 @@ private:
     void reshape();
 
     QColor m_color = Qt::black;
-    qreal m_innerRadius = 0;
-    qreal m_outerRadius = 0;
-    qreal m_blur = 0;
+    BlurProfile m_profile;
 };
