@@ -8,6 +8,7 @@
 #include "connection/TunnelConfig.h"
 #include "connection/VPNManager.h"
 #include "platform/NetworkManagerVPNPreferences.h"
+#include "support/BerlinNode.h"
 #include "support/NetworkManagerInspector.h"
 #include "support/NetworkManagerValues.h"
 #include "support/StatusRecorder.h"
@@ -35,17 +36,6 @@ const QString notRunning = QStringLiteral(
 const QString creationFailed = QStringLiteral(
     "NetworkManager could not start the tunnel: halvex0 failed to create resources: Failed to "
     "create WireGuard interface 'halvex0' for 'Halvex VPN': Operation not supported");
-
-Node loopbackNode()
-{
-    Node node;
-    node.address = QStringLiteral("sentnode1loopback");
-    node.online = true;
-    node.city = QStringLiteral("Berlin");
-    node.country = QStringLiteral("Germany");
-    node.countryCode = QStringLiteral("DE");
-    return node;
-}
 
 WgConfig loopbackConfig(quint16 port = 51820)
 {
@@ -236,7 +226,7 @@ TEST_F(NetworkManagerDaemonTest, ARestartWhileTheClientHoldsTheProfileIsToldAndT
 
     daemon.stop();
     const DomainError missing = domainErrorOf(
-        [&] { Wait::result(vpn.connect(loopbackNode(), loopbackConfig(), secondKey, false)); });
+        [&] { Wait::result(vpn.connect(berlinNode(), loopbackConfig(), secondKey, false)); });
     EXPECT_EQ(AppModel::friendlyMessage(missing), notRunning);
     Wait::drain();
     EXPECT_EQ(vpn.status(), VPNManager::Status::disconnected);
@@ -244,10 +234,10 @@ TEST_F(NetworkManagerDaemonTest, ARestartWhileTheClientHoldsTheProfileIsToldAndT
     ASSERT_TRUE(daemon.start()) << daemon.log().toStdString();
     if (!NetworkManagerDaemon::kernelHasWireGuard()) {
         const DomainError refused = domainErrorOf(
-            [&] { Wait::result(vpn.connect(loopbackNode(), loopbackConfig(), secondKey, false)); });
+            [&] { Wait::result(vpn.connect(berlinNode(), loopbackConfig(), secondKey, false)); });
         EXPECT_EQ(AppModel::friendlyMessage(refused), creationFailed);
     } else {
-        Wait::result(vpn.connect(loopbackNode(), loopbackConfig(), secondKey, false));
+        Wait::result(vpn.connect(berlinNode(), loopbackConfig(), secondKey, false));
         ASSERT_TRUE(Wait::until([&] { return vpn.status() == VPNManager::Status::connected; }));
         Wait::result(vpn.disconnect());
         ASSERT_TRUE(Wait::until([&] { return vpn.status() == VPNManager::Status::disconnected; }));

@@ -3,6 +3,7 @@
 #include "connection/VPNManager.h"
 #include "platform/NetworkManagerVPNPreferences.h"
 #include "platform/VPNError.h"
+#include "support/BerlinNode.h"
 #include "support/NetworkManagerMock.h"
 #include "support/TestSupport.h"
 
@@ -14,17 +15,6 @@
 namespace {
 
 using Status = VPNManager::Status;
-
-Node berlinNode()
-{
-    Node node;
-    node.address = QStringLiteral("sentnode1berlin");
-    node.online = true;
-    node.city = QStringLiteral("Berlin");
-    node.country = QStringLiteral("Germany");
-    node.countryCode = QStringLiteral("DE");
-    return node;
-}
 
 WgConfig berlinConfig()
 {

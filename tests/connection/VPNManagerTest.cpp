@@ -3,6 +3,7 @@
 #include "connection/TunnelConfig.h"
 #include "platform/FileVPNPreferences.h"
 #include "platform/VPNError.h"
+#include "support/BerlinNode.h"
 #include "support/FakeVPNPreferences.h"
 #include "support/TaskProbe.h"
 #include "support/TestSupport.h"
@@ -17,18 +18,6 @@
 namespace {
 
 using Status = VPNManager::Status;
-
-Node berlinNode()
-{
-    Node node;
-    node.address = QStringLiteral("sentnode1berlin");
-    node.remoteAddr = QStringLiteral("https://203.0.113.7:8585");
-    node.online = true;
-    node.city = QStringLiteral("Berlin");
-    node.country = QStringLiteral("Germany");
-    node.countryCode = QStringLiteral("DE");
-    return node;
-}
 
 WgConfig berlinConfig()
 {
