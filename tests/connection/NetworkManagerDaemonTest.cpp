@@ -26,9 +26,7 @@ using namespace NetworkManagerValues;
 using Settings = NetworkManagerClient::Settings;
 using UserData = QMap<QString, QString>;
 
-const QString firstKey = QStringLiteral("cHJpdmF0ZS1rZXktb2YtdGhpcy1hdHRlbXB0AAAAAAA=");
 const QString secondKey = QStringLiteral("c2Vjb25kLXByaXZhdGUta2V5LW9mLWFuLWF0dGVtcHQ=");
-const QString serverKey = QStringLiteral("c2VydmVyLXB1YmxpYy1rZXktb2YtdGhlLW5vZGUAAAA=");
 const QString notRunning = QStringLiteral(
     "NetworkManager is not running. Halvex VPN needs NetworkManager with WireGuard support to "
     "connect.");
@@ -111,7 +109,7 @@ protected:
 
 TEST_F(NetworkManagerDaemonTest, KeepsTheProfileFieldByFieldThroughAnUpdateUntilItIsRemoved)
 {
-    const auto manager = saved(connectedSettings(tunnelConfig(firstKey), true));
+    const auto manager = saved(connectedSettings(tunnelConfig(privateKey), true));
     const auto [path, profile] = onlyProfile();
 
     const QVariantMap connection = profile.value(QStringLiteral("connection"));
@@ -129,7 +127,7 @@ TEST_F(NetworkManagerDaemonTest, KeepsTheProfileFieldByFieldThroughAnUpdateUntil
     const auto data =
         qdbus_cast<UserData>(profile.value(QStringLiteral("user")).value(QStringLiteral("data")));
     EXPECT_EQ(data.value(QStringLiteral("com.qz.halvex.tunnelConfig")),
-              keyless(tunnelConfig(firstKey)));
+              keyless(tunnelConfig(privateKey)));
     EXPECT_EQ(data.value(QStringLiteral("com.qz.halvex.serverAddress")),
               QStringLiteral("Berlin, Germany (127.0.0.1)"));
 
@@ -138,7 +136,7 @@ TEST_F(NetworkManagerDaemonTest, KeepsTheProfileFieldByFieldThroughAnUpdateUntil
     EXPECT_FALSE(wireguard.contains(QStringLiteral("private-key")));
     EXPECT_EQ(networkManager.secrets(path, QStringLiteral("wireguard"))
                   .value(QStringLiteral("private-key")),
-              firstKey);
+              privateKey);
     expectOnePeer(wireguard, serverKey, QStringLiteral("127.0.0.1:51820"),
                   {QStringLiteral("10.8.0.0/24"), QStringLiteral("fd00::/64")});
     expectManualIPv4(profile.value(QStringLiteral("ipv4")),
@@ -156,7 +154,8 @@ TEST_F(NetworkManagerDaemonTest, KeepsTheProfileFieldByFieldThroughAnUpdateUntil
     const auto loaded = Wait::result(restarted.loadAll());
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded.first()->identifier(), manager->identifier());
-    EXPECT_EQ(loaded.first()->settings(), connectedSettings(keyless(tunnelConfig(firstKey)), true));
+    EXPECT_EQ(loaded.first()->settings(),
+              connectedSettings(keyless(tunnelConfig(privateKey)), true));
 
     // A connect to another port with a new key updates the same profile.
     const QString update = tunnelConfig(secondKey, loopbackConfig(51821));
@@ -188,7 +187,7 @@ TEST_F(NetworkManagerDaemonTest, KeepsTheProfileFieldByFieldThroughAnUpdateUntil
 
 TEST_F(NetworkManagerDaemonTest, StartsAndStopsTheTunnelWhereTheKernelCanAndSaysWhyWhereItCannot)
 {
-    const auto manager = saved(connectedSettings(tunnelConfig(firstKey), false));
+    const auto manager = saved(connectedSettings(tunnelConfig(privateKey), false));
     VPNConnection &connection = manager->connection();
     StatusRecorder recorder(connection);
 
@@ -217,7 +216,7 @@ TEST_F(NetworkManagerDaemonTest, StartsAndStopsTheTunnelWhereTheKernelCanAndSays
 
 TEST_F(NetworkManagerDaemonTest, ARestartWhileTheClientHoldsTheProfileIsToldAndThenForgotten)
 {
-    saved(connectedSettings(tunnelConfig(firstKey), false));
+    saved(connectedSettings(tunnelConfig(privateKey), false));
     LocalSystemExtensionActivator activator;
     SystemExtensionManager extensions(activator, [] { return true; });
     VPNManager vpn(preferences, extensions);

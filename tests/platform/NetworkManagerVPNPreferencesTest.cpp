@@ -19,9 +19,6 @@ using namespace NetworkManagerValues;
 using Settings = NetworkManagerClient::Settings;
 using UserData = QMap<QString, QString>;
 
-const QString privateKey = QStringLiteral("cHJpdmF0ZS1rZXktb2YtdGhpcy1hdHRlbXB0AAAAAAA=");
-const QString serverKey = QStringLiteral("c2VydmVyLXB1YmxpYy1rZXktb2YtdGhlLW5vZGUAAAA=");
-
 QString tunnelConfig(const QStringList &addresses, const QStringList &dns, const QString &endpoint,
                      const QJsonObject &changes = {})
 {

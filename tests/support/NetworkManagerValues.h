@@ -12,6 +12,10 @@
 // Values the NetworkManager tests compare profiles with, against the mock and the real daemon.
 namespace NetworkManagerValues {
 
+// The keys a profile carries: the attempt's private key and the node's public key.
+inline const QString privateKey = QStringLiteral("cHJpdmF0ZS1rZXktb2YtdGhpcy1hdHRlbXB0AAAAAAA=");
+inline const QString serverKey = QStringLiteral("c2VydmVyLXB1YmxpYy1rZXktb2YtdGhlLW5vZGUAAAA=");
+
 // The tunnel configuration as the profile keeps it: NetworkManager holds the key as a secret.
 inline QString keyless(const QString &tunnel)
 {
