@@ -34,28 +34,22 @@ QString refusalOf(const QString &path)
 
 } // namespace
 
-PrivateFolder::PrivateFolder(QString path)
-    : m_path(std::move(path))
-    , m_refusal(refusalOf(m_path))
-{
-}
-
 PrivateFolder::PrivateFolder(QString path, QString refusal)
     : m_path(std::move(path))
     , m_refusal(std::move(refusal))
 {
 }
 
-// Once checked, the folder stays this user's: in the sticky temporary folder only its owner can
+// Once checked, the folder stays this user's: in the sticky temporary folder only its owner may
 // rename or remove it, so nobody can swap it before the socket is made.
 PrivateFolder PrivateFolder::forThisUser()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
-        return PrivateFolder(runtime);
+        return {runtime, refusalOf(runtime)};
     const QString own = QDir::tempPath() + QStringLiteral("/halvex-vpn-runtime-%1").arg(geteuid());
     // One that is there already, whoever made it, is checked like one made here.
     if (mkdir(QFile::encodeName(own).constData(), S_IRWXU) != 0 && errno != EEXIST)
         return {own, failure(own, errno)};
-    return PrivateFolder(own);
+    return {own, refusalOf(own)};
 }

@@ -14,7 +14,6 @@ public:
     const QString &refusal() const { return m_refusal; }
 
 private:
-    explicit PrivateFolder(QString path);
     PrivateFolder(QString path, QString refusal);
 
     QString m_path;
