@@ -171,7 +171,7 @@ TEST_F(SingleInstanceSocket, AFolderOthersCanReachOrRedirectIsNotUsed)
     makeFolder(elsewhere, S_IRWXU);
     const struct {
         const char *name;
-        // Else the folder made under the temporary folder when there is none.
+        // The folder named by $XDG_RUNTIME_DIR, else the one under the temporary folder.
         bool runtime;
         std::function<void(const QString &folder)> place;
         QString reason;
