@@ -152,6 +152,7 @@ void AuthManager::applyAuth(const AuthTokenResponse &reply)
 {
     ++m_sessionGeneration;
     m_token = reply.token;
+    updateDevicesAreCurrent();
     setCurrentUser(reply.user);
     setAuthenticated(true);
     setAwaitingCode(false);
@@ -159,6 +160,7 @@ void AuthManager::applyAuth(const AuthTokenResponse &reply)
     SessionStore::saveToken(reply.token);
     SessionStore::saveUser(reply.user);
     startBackgroundRefresh();
+    emit sessionStarted();
 }
 
 void AuthManager::restoreSession()
@@ -168,9 +170,11 @@ void AuthManager::restoreSession()
         return;
     ++m_sessionGeneration;
     m_token = std::move(saved);
+    updateDevicesAreCurrent();
     setCurrentUser(SessionStore::loadUser());
     setAuthenticated(true);
     startBackgroundRefresh();
+    emit sessionStarted();
 }
 
 void AuthManager::startBackgroundRefresh()
@@ -185,6 +189,7 @@ void AuthManager::signOut()
 {
     ++m_sessionGeneration;
     m_token.reset();
+    updateDevicesAreCurrent();
     setCurrentUser(std::nullopt);
     setAuthenticated(false);
     setAwaitingCode(false);
@@ -415,16 +420,20 @@ QCoro::Task<void> AuthManager::loadDevices()
         co_return;
     const QPointer self(this);
     const quint64 generation = m_sessionGeneration;
+    const QString token = *m_token;
     const APIClient client(*m_baseURL);
     std::optional<AccountDevicesResponse> reply;
     try {
         reply = co_await client.get<AccountDevicesResponse>(
-            QStringLiteral("/api/account/devices?appAccountToken=") + m_appAccountToken, *m_token);
+            QStringLiteral("/api/account/devices?appAccountToken=") + m_appAccountToken, token);
     } catch (const std::exception &) {
         co_return;
     }
-    if (self && generation == m_sessionGeneration)
-        setDevices(reply->devices);
+    if (!self || generation != m_sessionGeneration)
+        co_return;
+    m_devicesToken = token;
+    setDevices(reply->devices);
+    updateDevicesAreCurrent();
 }
 
 QCoro::Task<bool> AuthManager::removeDevice(QString deviceToken)
@@ -565,6 +574,9 @@ QCoro::Task<bool> AuthManager::verifyAttachEmail(QString typed)
         setBusy(false);
         co_return false;
     }
+    // The same account under a new token: its device list stays its own.
+    if (m_devicesToken == m_token)
+        m_devicesToken = reply->token;
     m_token = reply->token;
     ++m_profileGeneration;
     setCurrentUser(reply->user);
@@ -733,6 +745,12 @@ void AuthManager::setPendingAttachEmail(std::optional<QString> email)
 void AuthManager::setDevices(QList<DeviceDTO> devices)
 {
     assignPublished(this, m_devices, std::move(devices), &AuthManager::devicesChanged);
+}
+
+void AuthManager::updateDevicesAreCurrent()
+{
+    const bool current = m_token.has_value() && m_devicesToken == m_token;
+    assignPublished(this, m_devicesAreCurrent, current, &AuthManager::devicesAreCurrentChanged);
 }
 
 QVariant AuthManager::currentUserValue() const

@@ -324,7 +324,7 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
     ASSERT_NE(load(), nullptr);
     ASSERT_TRUE(Wait::until([&] { return shows(item(u"accountAddEmailButton"_qs)); }));
     EXPECT_FALSE(shows(item(u"accountEmail"_qs)));
-    EXPECT_TRUE(shows(item(u"accountNoDevices"_qs)));
+    EXPECT_TRUE(Wait::until([&] { return shows(item(u"accountNoDevices"_qs)); }));
     EXPECT_FALSE(shows(item(u"accountDeviceCount"_qs)));
     shoot(u"synthetic-no-devices"_qs);
 
