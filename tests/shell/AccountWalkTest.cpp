@@ -270,6 +270,36 @@ TEST_F(AccountWalkTest, ASignedInUserRenamesRemovesADeviceAndSignsOut)
     EXPECT_FALSE(app->model().hasEnteredApp());
 }
 
+TEST_F(AccountWalkTest, TabBringsAControlScrolledOutOfViewIntoView)
+{
+    ASSERT_TRUE(signInFromTheMainWindow(QStringLiteral("di@example.org")));
+    ASSERT_TRUE(backendSaw(QStringLiteral("POST /api/auth/link 2")));
+    for (int phone = 1; phone <= 8; ++phone)
+        linkAnotherDevice(QStringLiteral("PHONE-%1").arg(phone),
+                          QStringLiteral("Phone %1").arg(phone));
+    ASSERT_TRUE(openAccount());
+    ASSERT_TRUE(Wait::until([&] { return deviceRows() == 9; }));
+
+    QQuickWindow *sheet = windowNamed(accountSheet);
+    QQuickItem *scroller = itemInWindow(accountSheet, QStringLiteral("accountScroller"));
+    QQuickItem *nameButton = itemInWindow(accountSheet, QStringLiteral("accountNameButton"));
+    // The rows have been laid out: the list runs far below the sheet.
+    const auto bottom = [&] {
+        return scroller->property("contentHeight").toReal() - scroller->height();
+    };
+    ASSERT_TRUE(Wait::until([&] { return bottom() > 200; }));
+    scroller->setProperty("contentY", bottom());
+    ASSERT_LT(nameButton->mapToItem(scroller, QPointF(0, nameButton->height())).y(), 0);
+
+    for (int step = 0; step < 30 && sheet->activeFocusItem() != nameButton; ++step)
+        QTest::keyClick(sheet, Qt::Key_Tab);
+    ASSERT_EQ(sheet->activeFocusItem(), nameButton);
+    const QRectF box = nameButton->mapRectToItem(scroller, nameButton->boundingRect());
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.bottom(), scroller->height());
+    shootWindow(accountSheet, QStringLiteral("account-tab-to-name"));
+}
+
 TEST_F(AccountWalkTest, DeletingTheAccountClosesTheSheetAndReturnsToSignIn)
 {
     ASSERT_TRUE(signInFromTheMainWindow(QStringLiteral("cy@example.org")));
