@@ -577,6 +577,16 @@ TEST_F(AuthManagerTest, TheDeviceListIsCurrentOnlyInTheSessionThatFetchedIt)
 {
     const QStringList annsDevices{installID, QStringLiteral("ann-phone")};
     const QStringList bosDevices{installID};
+    const auto listArrives = [this](const QStringList &devices) {
+        return [this, devices] {
+            backend.script(QStringLiteral("GET"), devicesPath, devicesReply(devices));
+            run(auth->loadDevices());
+        };
+    };
+    const auto restore = [this] {
+        auth->restoreSession();
+        Wait::drain();
+    };
     const struct {
         const char *step;
         std::function<void()> run;
@@ -584,18 +594,8 @@ TEST_F(AuthManagerTest, TheDeviceListIsCurrentOnlyInTheSessionThatFetchedIt)
         QStringList devices;
     } steps[] = {
         {"Ann signed in", [this] { signInByEmail(); }, false, {}},
-        {"Ann's list arrived",
-         [&] {
-             backend.script(QStringLiteral("GET"), devicesPath, devicesReply(annsDevices));
-             run(auth->loadDevices());
-         },
-         true, annsDevices},
-        {"Ann's session restored again",
-         [this] {
-             auth->restoreSession();
-             Wait::drain();
-         },
-         true, annsDevices},
+        {"Ann's list arrived", listArrives(annsDevices), true, annsDevices},
+        {"Ann's session restored again", restore, true, annsDevices},
         {"an address attached under a new token",
          [this] {
              backend.script(QStringLiteral("POST"), attachRequestPath,
@@ -609,17 +609,11 @@ TEST_F(AuthManagerTest, TheDeviceListIsCurrentOnlyInTheSessionThatFetchedIt)
         {"signed out", [this] { auth->signOut(); }, false, annsDevices},
         {"Bo signed in", [this] { signInByEmail(QStringLiteral("tok-2"), QStringLiteral("u-2")); },
          false, annsDevices},
-        {"Bo's list arrived",
-         [&] {
-             backend.script(QStringLiteral("GET"), devicesPath, devicesReply(bosDevices));
-             run(auth->loadDevices());
-         },
-         true, bosDevices},
+        {"Bo's list arrived", listArrives(bosDevices), true, bosDevices},
         {"Cy's saved session restored",
-         [this] {
+         [&] {
              SessionStore::saveToken(QStringLiteral("tok-3"));
-             auth->restoreSession();
-             Wait::drain();
+             restore();
          },
          false, bosDevices},
     };
