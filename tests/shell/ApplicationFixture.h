@@ -89,7 +89,7 @@ public:
         BundleInfo::setMain(bundle.get());
         app = std::make_unique<NodixMacApp>(NodixMacApp::Services{
             std::make_unique<FileVPNPreferences>(prompt, folder.filePath("vpn.json")), prompt,
-            extensions});
+            extensions, nullptr, desktopBus()});
         ASSERT_TRUE(app->start());
         ASSERT_NE(mainWindow(), nullptr);
         view.emplace(app->engine());
@@ -98,6 +98,8 @@ public:
 
     // What a test stores before the program starts, as an earlier run would have.
     virtual void beforeLaunch() {}
+    // Where the program asks the desktop for its colour scheme: this session's bus.
+    virtual QDBusConnection desktopBus() const { return QDBusConnection::sessionBus(); }
 
     void TearDown() override
     {
