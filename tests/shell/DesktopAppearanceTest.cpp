@@ -106,16 +106,24 @@ public:
 TEST_F(SystemAppearanceTest, TheWindowItsSheetAndTheTrayPanelFollowTheDesktopAtOnce)
 {
     ASSERT_TRUE(enterAsGuest());
+    // The panel opens on a settled list, so it keeps its size while it is shown.
+    ASSERT_TRUE(Wait::until(
+        [&] { return app->model().hasLoadedNodes() && !app->model().isLoadingNodes(); }));
     ASSERT_TRUE(clickWhenShown(QStringLiteral("settingsButton")));
     ASSERT_TRUE(opens(QStringLiteral("settingsSheetWindow")));
+    QQuickWindow *sheet = windowNamed(QStringLiteral("settingsSheetWindow"));
+    // The panel closes when it loses the focus: it opens once the sheet has taken it.
+    ASSERT_TRUE(Wait::until([&] { return sheet->isActive(); }));
     app->menuBarExtra()->togglePanel();
-    ASSERT_NE(app->menuBarExtra()->panel(), nullptr);
-    const QList<QQuickWindow *> windows{mainWindow(), windowNamed("settingsSheetWindow"),
-                                        app->menuBarExtra()->panel()};
+    QQuickWindow *panel = app->menuBarExtra()->panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Wait::until([&] { return panel->isActive(); }));
+    const QList<QQuickWindow *> windows{mainWindow(), sheet, panel};
     const auto allDrawn = [&](bool dark) {
         return Wait::until([&] {
-            return std::all_of(windows.cbegin(), windows.cend(),
-                               [&](QQuickWindow *window) { return drawnDark(window, dark); });
+            return std::all_of(windows.cbegin(), windows.cend(), [&](QQuickWindow *window) {
+                return window->isVisible() && drawnDark(window, dark);
+            });
         });
     };
     ASSERT_TRUE(allDrawn(false));
@@ -123,7 +131,6 @@ TEST_F(SystemAppearanceTest, TheWindowItsSheetAndTheTrayPanelFollowTheDesktopAtO
     ASSERT_TRUE(portal.setColorScheme(Scheme::preferDark));
     EXPECT_TRUE(allDrawn(true));
     for (QQuickWindow *window : windows) {
-        EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
         if (const QString path = shotPath(QStringLiteral("system-dark-") + window->objectName());
             !path.isEmpty()) {
             EXPECT_TRUE(window->grabWindow().save(path));
