@@ -47,6 +47,8 @@ public:
     AppModel &model() { return *m_model; }
     AuthManager &auth() { return *m_auth; }
     QQmlApplicationEngine &engine() { return m_engine; }
+    // Null until the scenes have loaded.
+    MenuBarExtra *menuBarExtra() { return m_menuBarExtra.get(); }
 
 private:
     std::unique_ptr<VPNPreferences> m_vpnPreferences;
