@@ -105,6 +105,10 @@ bool MenuBarExtra::makePanel()
                 fitPanel();
         });
     }
+    connect(m_panel.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            forgetPointer();
+    });
     forward("openApp()", "openMainWindow()");
     forward("quit()", "quit()");
     return true;
@@ -138,4 +142,12 @@ void MenuBarExtra::fitPanel()
     }
     m_panel->setGeometry(QRect(
         PanelPlacement::position(m_tray.geometry(), size, screen->availableGeometry()), size));
+}
+
+// A closed panel hears nothing more of the pointer, which has left it: its next opening starts
+// with nothing hovered.
+void MenuBarExtra::forgetPointer()
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_panel.get(), &leave);
 }

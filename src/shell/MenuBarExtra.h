@@ -42,6 +42,7 @@ private:
     QScreen *trayScreen() const;
     // Sizes the panel to its content and places it next to the tray item.
     void fitPanel();
+    void forgetPointer();
 
     AppModel &m_model;
     QQmlEngine &m_engine;

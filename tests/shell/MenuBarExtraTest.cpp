@@ -340,3 +340,31 @@ TEST_F(MenuBarExtraTest, ThePanelFitsItsContentEachTimeItOpensAndWhileItIsOpen)
     EXPECT_TRUE(sizes.refused.isEmpty()) << sizes.refused.size();
     messages.forgive(QStringLiteral("This plugin does not support propagateSizeHints()"));
 }
+
+TEST_F(MenuBarExtraTest, NothingIsHoveredWhenThePanelOpensAgain)
+{
+    loadStandardNodes();
+    tray().togglePanel();
+    QQuickWindow *panel = tray().panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(eventually([&] { return panel->isExposed(); }));
+    QQuickItem *openApp = panelItem(QStringLiteral("openAppButton"));
+    ASSERT_NE(openApp, nullptr);
+    QTest::mouseMove(panel, QPoint(1, 1));
+    QTest::mouseMove(panel, openApp->mapToScene(QPointF(openApp->width() / 2, 4)).toPoint());
+    ASSERT_TRUE(openApp->property("hovered").toBool());
+
+    // "Open App" gives the focus to the main window, and the panel closes under the pointer.
+    clickInPanel(QStringLiteral("openAppButton"));
+    EXPECT_EQ(openedMainWindow, 1);
+    QWindow mainWindow;
+    mainWindow.show();
+    mainWindow.requestActivate();
+    ASSERT_TRUE(eventually([&] { return !panel->isVisible(); }));
+
+    tray().togglePanel();
+    ASSERT_TRUE(eventually([&] { return panel->isExposed(); }));
+    // Each frame looks again for what lies under the last known pointer position.
+    panel->grabWindow();
+    EXPECT_FALSE(openApp->property("hovered").toBool());
+}
