@@ -177,3 +177,30 @@ TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
     backend.releaseHeld();
     EXPECT_TRUE(Wait::until([&] { return !refresh->state().busy; }));
 }
+
+// The refresh control is read out in the interface's language, and renamed as soon as the
+// language changes.
+TEST_F(AccessibleShellTest, TheRefreshControlIsNamedInTheInterfaceLanguage)
+{
+    loadCountries();
+    ASSERT_NE(view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/NodeListView.qml")),
+                        {{QStringLiteral("model"), QVariant::fromValue(&model())}},
+                        QSize(340, 560)),
+              nullptr);
+    QAccessibleInterface *refresh =
+        QAccessible::queryAccessibleInterface(view.find(QStringLiteral("refreshButton")));
+    ASSERT_NE(refresh, nullptr);
+    const std::pair<AppLanguage, const char *> cases[] = {
+        {AppLanguage::es, "Actualizar"}, {AppLanguage::de, "Aktualisieren"},
+        {AppLanguage::pt, "Atualizar"},  {AppLanguage::ja, "更新"},
+        {AppLanguage::ko, "새로고침"},   {AppLanguage::ru, "Обновить"},
+        {AppLanguage::it, "Aggiorna"},   {AppLanguage::fr, "Actualiser"},
+        {AppLanguage::sv, "Uppdatera"},  {AppLanguage::en, "Refresh"},
+    };
+    for (const auto &[language, name] : cases) {
+        SCOPED_TRACE(language.code().toStdString());
+        LocalizationManager::shared().setLanguage(language);
+        EXPECT_EQ(refresh->text(QAccessible::Name), QString::fromUtf8(name));
+        EXPECT_EQ(refresh->role(), Button);
+    }
+}
