@@ -40,6 +40,13 @@ public:
         AccessibleItems::install();
     }
 
+    QQuickItem *showNodeList()
+    {
+        return view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/NodeListView.qml")),
+                         {{QStringLiteral("model"), QVariant::fromValue(&model())}},
+                         QSize(340, 560));
+    }
+
     // Made before the screens, as a screen reader running at login would be.
     AccessibilityScope accessibility;
     LanguageScope english{AppLanguage::en};
@@ -143,10 +150,7 @@ TEST_F(AccessibleShellTest, EveryControlOfTheTrayPanelDoesByPressWhatAClickDoes)
 TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
 {
     loadCountries();
-    ASSERT_NE(view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/NodeListView.qml")),
-                        {{QStringLiteral("model"), QVariant::fromValue(&model())}},
-                        QSize(340, 560)),
-              nullptr);
+    ASSERT_NE(showNodeList(), nullptr);
     QQuickWindow *window = view.window();
     QAccessibleInterface *expand = await(window, Button, QStringLiteral("Expand France"));
     ASSERT_NE(expand, nullptr);
@@ -165,7 +169,7 @@ TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
     ASSERT_NE(collapse, nullptr);
     EXPECT_TRUE(collapse->state().expanded);
     EXPECT_FALSE(collapse->state().collapsed);
-    EXPECT_NE(await(window, Button, QStringLiteral("Lyon")), nullptr);
+    EXPECT_NE(await(window, QAccessible::TreeItem, QStringLiteral("Lyon")), nullptr);
 
     backend.script("GET", "/api/nodes", FakeReply::json(QJsonObject{}).held());
     QAccessibleInterface *refresh = await(window, Button, QStringLiteral("Refresh"));
@@ -183,10 +187,7 @@ TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
 TEST_F(AccessibleShellTest, TheRefreshControlIsNamedInTheInterfaceLanguage)
 {
     loadCountries();
-    ASSERT_NE(view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/NodeListView.qml")),
-                        {{QStringLiteral("model"), QVariant::fromValue(&model())}},
-                        QSize(340, 560)),
-              nullptr);
+    ASSERT_NE(showNodeList(), nullptr);
     QAccessibleInterface *refresh =
         QAccessible::queryAccessibleInterface(view.find(QStringLiteral("refreshButton")));
     ASSERT_NE(refresh, nullptr);
