@@ -3,7 +3,9 @@ import Halvex.Core
 import Halvex.Shell
 
 // A headline that steps through the connecting texts, one per interval, cross-fading from
-// each to the next and starting over after the last. The container gives font and colour.
+// each to the next and starting over after the last. The container gives font and colour. Like
+// the headline it stands in for, it is as tall as its lines in its own font, whichever face
+// draws the glyphs.
 Item {
     id: root
 
@@ -18,7 +20,12 @@ Item {
     readonly property int stepDuration: 450
 
     implicitWidth: Math.max(current.implicitWidth, previous.implicitWidth)
-    implicitHeight: Math.max(current.implicitHeight, previous.implicitHeight)
+    implicitHeight: current.lineCount * Math.ceil(metrics.height)
+
+    FontMetrics {
+        id: metrics
+        font: root.font
+    }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: steps.text

@@ -1,20 +1,23 @@
 import QtQuick
-import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Shell
 
 // The headline (or the cycling connecting text) above the subline; both cross-fade when
-// their text changes.
-ColumnLayout {
+// their text changes. The headline's place is as tall as the text drawn in it.
+Item {
     id: block
 
     required property MainStatus status
 
-    spacing: 6
+    implicitWidth: Math.max(headline.implicitWidth, connecting.implicitWidth, subline.implicitWidth)
+    implicitHeight: slot.height + 6 + subline.height
 
     Item {
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.max(headline.implicitHeight, connecting.implicitHeight)
+        id: slot
+
+        width: block.width
+        height: Math.max(headline.visible || !connecting.visible ? headline.implicitHeight : 0,
+                         connecting.visible ? connecting.implicitHeight : 0)
 
         CrossFadeText {
             id: headline
@@ -38,6 +41,7 @@ ColumnLayout {
             anchors.fill: parent
             active: block.status.showsConnectingText
             opacity: active ? 1 : 0
+            visible: active
             Behavior on opacity { NumberAnimation { duration: 280; easing.type: Easing.InOutQuad } }
             sourceComponent: ConnectingStatusText {
                 objectName: "connectingText"
@@ -49,9 +53,11 @@ ColumnLayout {
     }
 
     CrossFadeText {
+        id: subline
         objectName: "subline"
-        Layout.fillWidth: true
-        Layout.preferredHeight: implicitHeight
+        y: slot.height + 6
+        width: block.width
+        height: implicitHeight
         text: block.status.subline
         font: Theme.font(Font.Medium, 14)
         color: Theme.textSecondary
