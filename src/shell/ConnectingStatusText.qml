@@ -15,6 +15,8 @@ Item {
     property int firstIndex: 0
     property font font: Qt.application.font
     property color color: Theme.textPrimary
+    // Cleared, the text stops on the step it shows, as it does when it fades out.
+    property bool stepping: true
     readonly property int index: steps.index
     readonly property string text: steps.text
     readonly property int stepDuration: 450
@@ -36,13 +38,17 @@ Item {
         if (!seen)
             crossFade.complete()
     }
+    onSteppingChanged: {
+        if (!stepping)
+            crossFade.complete()
+    }
 
     ConnectingSteps {
         id: steps
         objectName: "connectingSteps"
         interval: root.interval
         firstIndex: root.firstIndex
-        running: root.visible
+        running: root.visible && root.stepping
         paused: !root.seen
         onStepped: previousText => {
             previous.text = previousText

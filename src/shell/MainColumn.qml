@@ -67,6 +67,7 @@ Item {
 
     StatusBlock {
         id: block
+        objectName: "statusBlock"
         x: 24
         y: topRow.y + topRow.height + (spacers.lengths[0] ?? 0)
         width: Math.max(0, column.width - 48)

@@ -3,7 +3,9 @@ import Halvex.Core
 import Halvex.Shell
 
 // The headline (or the cycling connecting text) above the subline; both cross-fade when
-// their text changes. The headline's place is as tall as the text drawn in it.
+// their text changes. The headline's place is as tall as the text drawn in it. While the
+// connecting text stands there, the headline only keys the animation and is never drawn: each
+// of the two keeps what it showed as it fades out.
 Item {
     id: block
 
@@ -14,6 +16,7 @@ Item {
 
     Item {
         id: slot
+        objectName: "headlineSlot"
 
         width: block.width
         height: Math.max(headline.visible || !connecting.visible ? headline.implicitHeight : 0,
@@ -31,21 +34,20 @@ Item {
                              (Theme.connected.g + Theme.connectedDeep.g) / 2,
                              (Theme.connected.b + Theme.connectedDeep.b) / 2, 1)
                    : Theme.textPrimary
-            opacity: block.status.showsConnectingText ? 0 : 1
-            visible: opacity > 0
-            Behavior on opacity { NumberAnimation { duration: 280; easing.type: Easing.InOutQuad } }
+            shown: !block.status.showsConnectingText
         }
 
         Loader {
             id: connecting
             anchors.fill: parent
-            active: block.status.showsConnectingText
-            opacity: active ? 1 : 0
-            visible: active
+            active: block.status.showsConnectingText || opacity > 0
+            opacity: block.status.showsConnectingText ? 1 : 0
+            visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 280; easing.type: Easing.InOutQuad } }
             sourceComponent: ConnectingStatusText {
                 objectName: "connectingText"
                 interval: 3.0
+                stepping: block.status.showsConnectingText
                 font: Theme.font(Font.Bold, 26)
                 color: Theme.textPrimary
             }

@@ -3,8 +3,11 @@
 #include "ShellTestSupport.h"
 #include "connection/AppModel.h"
 #include "connection/VPNManager.h"
+#include "shell/ConnectingSteps.h"
 #include "shell/FlexibleSpacing.h"
 #include "shell/ShellModules.h"
+#include "support/ManualClock.h"
+#include "support/ShownTexts.h"
 #include "support/SteppedAnimations.h"
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
@@ -64,11 +67,23 @@ public:
     // The model moves on; its changes animate to their end.
     void move(QQuickItem *stageItem, Status status, Phase phase, bool error)
     {
+        set(stageItem, status, phase, error);
+        animations.run(1'000);
+    }
+
+    static void set(QQuickItem *stageItem, Status status, Phase phase, bool error)
+    {
         stageItem->setProperty("status", static_cast<int>(status));
         stageItem->setProperty("phase", static_cast<int>(phase));
         stageItem->setProperty("connectError", error ? timedOut : QString());
         stageItem->setProperty("hasConnectError", error);
-        animations.run(1'000);
+    }
+
+    // The connecting text steps only when the test moves its clock.
+    void holdSteps(const ViewHarness &view)
+    {
+        if (auto *steps = view.find<ConnectingSteps>(QStringLiteral("connectingSteps")))
+            steps->setClock(clock);
     }
 
     bool writeStage()
@@ -102,6 +117,8 @@ RowLayout {
     }
 
     MessageCollector messages;
+    // Outlives every view, like the system clock.
+    ManualClock clock;
     QQmlEngine engine;
     QTemporaryDir directory;
     QString stage;
@@ -153,6 +170,70 @@ TEST_F(MainColumnTest, StandsTheSameWhateverStateItIsBuiltIn)
                     EXPECT_EQ(ColumnGeometry::of(view), failed);
                 }
             }
+        }
+    }
+}
+
+// Each change of the status texts fades only between what they drew before it and what they
+// draw after it: a headline that only keys the animation never shows, however faintly.
+TEST_F(MainColumnTest, TheStatusTextsFadeOnlyBetweenWhatTheyDraw)
+{
+    struct State {
+        Status status;
+        Phase phase;
+    };
+    const struct {
+        const char *name;
+        State from;
+        State to;
+    } changes[] = {
+        {"connected", {Status::connecting, Phase::establishing}, {Status::connected, Phase::idle}},
+        {"cancelled",
+         {Status::connecting, Phase::establishing},
+         {Status::disconnected, Phase::idle}},
+        {"cancelled while selecting",
+         {Status::connecting, Phase::selecting},
+         {Status::disconnected, Phase::idle}},
+        {"a node found",
+         {Status::connecting, Phase::selecting},
+         {Status::connecting, Phase::establishing}},
+        {"permission asked",
+         {Status::connecting, Phase::idle},
+         {Status::connecting, Phase::permission}},
+        {"permission given",
+         {Status::connecting, Phase::permission},
+         {Status::connecting, Phase::establishing}},
+        {"switching", {Status::connected, Phase::idle}, {Status::connecting, Phase::establishing}},
+        {"connecting", {Status::disconnected, Phase::idle}, {Status::connecting, Phase::idle}},
+        {"disconnecting", {Status::connected, Phase::idle}, {Status::disconnecting, Phase::idle}},
+        {"disconnected", {Status::disconnecting, Phase::idle}, {Status::disconnected, Phase::idle}},
+    };
+    const LanguageScope english(AppLanguage::en);
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.name);
+        ViewHarness view(engine);
+        QQuickItem *column = build(view, change.from.status, change.from.phase, false);
+        ASSERT_NE(column, nullptr);
+        holdSteps(view);
+        const QQuickItem *block = view.find(QStringLiteral("statusBlock"));
+        ASSERT_NE(block, nullptr);
+        const QStringList before = shownTexts(block);
+        ASSERT_EQ(before.size(), 2) << before.join(u'|').toStdString();
+
+        set(column, change.to.status, change.to.phase, false);
+        QList<QStringList> frames;
+        for (int passed = 0; passed < 1'000; passed += SteppedAnimations::frameMs) {
+            holdSteps(view);
+            frames.append(shownTexts(block));
+            animations.step();
+        }
+        const QStringList after = shownTexts(block);
+        ASSERT_EQ(after.size(), 2) << after.join(u'|').toStdString();
+        for (const QStringList &frame : frames) {
+            for (const QString &text : frame)
+                EXPECT_TRUE(before.contains(text) || after.contains(text))
+                    << text.toStdString() << " shows between " << before.join(u'|').toStdString()
+                    << " and " << after.join(u'|').toStdString();
         }
     }
 }

@@ -1,12 +1,92 @@
-// The main window's column while the backend does not answer: the window's content built anew
-// in the middle of a connect stands as it stood before, and the error that ends the attempt
-// comes under the power button.
+// The main window's column through a connection: its status texts fade only between what they
+// draw; and while the backend does not answer, the window's content built anew in the middle of
+// a connect stands as it stood before, and the error that ends the attempt comes under the power
+// button.
 #include "ApplicationFixture.h"
 #include "ColumnGeometry.h"
 #include "support/FakeBackend.h"
 #include "support/LanguageScope.h"
+#include "support/ShownTexts.h"
+#include "support/SteppedAnimations.h"
 
 using Status = VPNManager::Status;
+
+namespace {
+
+// What the headline's place of the main window draws, frame by frame, while the test steps the
+// animations on.
+class HeadlineFrames {
+public:
+    explicit HeadlineFrames(const ViewHarness &view)
+        : m_view(view)
+    {
+    }
+
+    // Steps one frame and notes what the headline's place draws.
+    void step()
+    {
+        m_animations.step();
+        if (const QQuickItem *slot = m_view.find(QStringLiteral("headlineSlot")))
+            frames.append(shownTexts(slot));
+    }
+
+    // The status block has come to rest on `headline` and `subline`.
+    bool restsOn(const QString &headline, const QString &subline) const
+    {
+        const QQuickItem *block = m_view.find(QStringLiteral("statusBlock"));
+        return block && showsOnly(block, {headline, subline});
+    }
+
+    // Every frame drew at most two texts, and none of `hidden`.
+    void expectOnlyFadesBetweenTwo(const QStringList &hidden) const
+    {
+        ASSERT_FALSE(frames.isEmpty());
+        for (const QStringList &frame : frames) {
+            EXPECT_LE(frame.size(), 2) << frame.join(u'|').toStdString();
+            for (const QString &text : hidden)
+                EXPECT_FALSE(frame.contains(text)) << text.toStdString() << " shows";
+        }
+    }
+
+    QList<QStringList> frames;
+
+private:
+    const ViewHarness &m_view;
+    SteppedAnimations m_animations;
+};
+
+QString translated(const char *text)
+{
+    return LocalizationManager::shared().translate(QString::fromUtf8(text));
+}
+
+// The headlines that only key the status animation while the connecting text is drawn.
+QStringList keyingHeadlines(const Node &node)
+{
+    return {translated("Finding the fastest server…"), translated("Securing connection…"),
+            translated("Connecting to %@…").replace(QStringLiteral("%@"), node.shortName())};
+}
+
+} // namespace
+
+using ConnectionFadeTest = ApplicationFixture;
+
+TEST_F(ConnectionFadeTest, TheHeadlineFadesOnlyBetweenWhatItDrawsOnTheWayToConnected)
+{
+    ASSERT_TRUE(enterAsGuest());
+    ASSERT_TRUE(allowThroughPrimer());
+    ASSERT_TRUE(Wait::until([&] { return app->model().activeNode().has_value(); }));
+    const Node node = *app->model().activeNode();
+    HeadlineFrames headline(*view);
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
+    ASSERT_TRUE(Wait::until([&] {
+        headline.step();
+        return app->model().displayStatus() == Status::connected &&
+               headline.restsOn(translated("You're Connected."),
+                                QStringLiteral("IP · ") + app->model().activeNode()->remoteAddr);
+    }));
+    headline.expectOnlyFadesBetweenTwo(keyingHeadlines(node));
+}
 
 // A returning guest whose backend takes every request and answers none of them until the test
 // lets it; then it fails each one.
@@ -103,4 +183,21 @@ TEST_F(StalledBackendTest, TheColumnStandsAsBuiltIdleWhenBuiltAgainDuringAConnec
     ASSERT_TRUE(reopened());
     ASSERT_TRUE(statusRestsOn("headline"));
     EXPECT_EQ(ColumnGeometry::of(*view), failed) << "built anew with the error";
+}
+
+TEST_F(StalledBackendTest, TheHeadlineFadesOnlyBetweenWhatItDrawsWhenAConnectIsCancelled)
+{
+    HeadlineFrames headline(*view);
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
+    ASSERT_TRUE(Wait::until([&] {
+        headline.step();
+        return headline.restsOn(QStringLiteral("Finding P2P network"), translated("Not connected"));
+    }));
+    ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
+    ASSERT_TRUE(Wait::until([&] {
+        headline.step();
+        return app->model().displayStatus() == Status::disconnected &&
+               headline.restsOn(translated("You're Unprotected."), translated("Not connected"));
+    }));
+    headline.expectOnlyFadesBetweenTwo(keyingHeadlines(app->model().activeNode().value_or(Node())));
 }
