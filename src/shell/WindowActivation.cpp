@@ -11,6 +11,10 @@ void WindowActivation::bringForward(QWindow *window)
     window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
     if (!window->isVisible()) {
         window->show();
+        // A closed window is destroyed, and the window manager places one made anew wherever it
+        // sees fit unless it asks for a place. The first place is the manager's; from then on the
+        // window asks for the one it has, so it comes back where it was.
+        window->setPosition(window->position());
         return;
     }
     window->raise();

@@ -13,7 +13,8 @@ class WindowActivation : public QObject {
 public:
     using QObject::QObject;
 
-    // Opens the window when it is closed; otherwise takes it out of the minimised state (back to
-    // maximised or full screen when it was), raises it and gives it the focus.
+    // Opens the window when it is closed, back where it was; otherwise takes it out of the
+    // minimised state (back to maximised or full screen when it was), raises it and gives it the
+    // focus.
     Q_INVOKABLE static void bringForward(QWindow *window);
 };

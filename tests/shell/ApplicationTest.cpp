@@ -2,6 +2,7 @@
 // program offers by itself come over the window that presents them.
 #include "ApplicationFixture.h"
 #include "support/LanguageScope.h"
+#include "support/WindowPlacement.h"
 
 #include <QMenu>
 #include <QTest>
@@ -173,24 +174,26 @@ TEST_F(ApplicationTest, TheFirstRunChooserStandsOverTheWindowUntilALanguageIsCho
     EXPECT_EQ(windowNamed(chooser), nullptr);
 }
 
-// Every way back to the main window brings it out of the minimised state, to the state it had
-// (a maximised window stays maximised), raised and focused, as it does a covered window.
-TEST_F(ApplicationTest, EveryReopenBringsAMinimisedWindowBack)
+namespace {
+
+bool openPanel(ApplicationTest &t)
 {
-    if (LocalizationManager::shared().needsSelection()) {
-        ASSERT_TRUE(confirmLanguage());
-    }
-    const auto openPanel = [](ApplicationTest &t) {
-        t.app->menuBarExtra()->togglePanel();
-        return t.opens(QStringLiteral("menuBarPanel"));
-    };
-    const struct {
-        const char *name;
-        std::function<void(ApplicationTest &)> reopen;
-    } paths[] = {
+    t.app->menuBarExtra()->togglePanel();
+    return t.opens(QStringLiteral("menuBarPanel"));
+}
+
+struct ReopenPath {
+    const char *name;
+    std::function<void(ApplicationTest &)> reopen;
+};
+
+// Every way back to the main window.
+QList<ReopenPath> reopenPaths()
+{
+    return {
         {"a second launch", [](ApplicationTest &t) { t.app->showMainWindow(); }},
         {"Open App in the tray panel",
-         [&](ApplicationTest &t) {
+         [](ApplicationTest &t) {
              ASSERT_TRUE(openPanel(t));
              ASSERT_TRUE(
                  t.clickInWindow(QStringLiteral("menuBarPanel"), QStringLiteral("openAppButton")));
@@ -201,16 +204,27 @@ TEST_F(ApplicationTest, EveryReopenBringsAMinimisedWindowBack)
              t.app->menuBarExtra()->menu().findChild<QAction *>("menuOpenApp")->trigger();
          }},
         {"Ctrl+0",
-         [&](ApplicationTest &t) {
+         [](ApplicationTest &t) {
              ASSERT_TRUE(openPanel(t));
              QTest::keyClick(t.windowNamed(QStringLiteral("menuBarPanel")), Qt::Key_0,
                              Qt::ControlModifier);
          }},
     };
+}
+
+} // namespace
+
+// Every way back to the main window brings it out of the minimised state, to the state it had
+// (a maximised window stays maximised), raised and focused, as it does a covered window.
+TEST_F(ApplicationTest, EveryReopenBringsAMinimisedWindowBack)
+{
+    if (LocalizationManager::shared().needsSelection()) {
+        ASSERT_TRUE(confirmLanguage());
+    }
     // What had the focus meanwhile: another program's window.
     QWindow elsewhere;
     elsewhere.show();
-    for (const auto &path : paths) {
+    for (const ReopenPath &path : reopenPaths()) {
         for (const Qt::WindowStates before :
              {Qt::WindowStates(), Qt::WindowStates(Qt::WindowMaximized)}) {
             SCOPED_TRACE(testing::Message() << path.name << (before ? ", maximised" : ""));
@@ -233,4 +247,28 @@ TEST_F(ApplicationTest, EveryReopenBringsAMinimisedWindowBack)
         }
     }
     messages.forgive(QStringLiteral("This plugin does not support raise()"));
+}
+
+// Closed, the window is destroyed with its place on the screen: every way back brings it where
+// the user left it and as large, not where the window manager would put a new window.
+TEST_F(ApplicationTest, EveryReopenBringsAClosedWindowBackWhereItWas)
+{
+    if (LocalizationManager::shared().needsSelection()) {
+        ASSERT_TRUE(confirmLanguage());
+    }
+    QRect place(100, 80, 980, 620);
+    for (const ReopenPath &path : reopenPaths()) {
+        SCOPED_TRACE(path.name);
+        place.translate(40, 30);
+        place.setWidth(place.width() + 10);
+        WindowPlacement::moveAsTheWindowManagerDid(mainWindow(), place);
+        ASSERT_EQ(mainWindow()->geometry(), place);
+        mainWindow()->close();
+        ASSERT_TRUE(Wait::until([&] { return !mainWindow()->isVisible(); }));
+
+        path.reopen(*this);
+        ASSERT_TRUE(Wait::until([&] { return mainWindow()->isExposed(); }));
+        EXPECT_EQ(mainWindow()->geometry(), place);
+        EXPECT_TRUE(WindowPlacement::asksForItsPosition(mainWindow()));
+    }
 }
