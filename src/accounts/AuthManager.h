@@ -147,6 +147,8 @@ signals:
     void devicesAreCurrentChanged();
     // A session began: a sign-in, or a restored session.
     void sessionStarted();
+    // A sign-out begins: nothing of the session has changed yet.
+    void signingOut();
 
     // Results of the started operations that have one.
     void removeDeviceFinished(const QString &deviceToken, bool removed);

@@ -148,6 +148,7 @@ void AuthManager::startBackgroundRefresh()
 
 void AuthManager::signOut()
 {
+    emit signingOut();
     ++m_sessionGeneration;
     m_token.reset();
     updateDevicesAreCurrent();

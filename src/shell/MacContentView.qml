@@ -14,6 +14,8 @@ Item {
     required property Window host
     // The content stands: it has faded in, and a sheet offered by itself may come over it.
     required property bool settled
+    // The content is on its way out: it keeps showing what it showed as it began to leave.
+    property bool leaving: false
 
     property bool showSettings: false
     property bool showAccount: false
@@ -51,6 +53,7 @@ Item {
             Layout.preferredWidth: 340
             Layout.fillHeight: true
             model: content.model
+            held: content.leaving
         }
 
         Rectangle {
@@ -68,6 +71,7 @@ Item {
             currentUser: content.auth.currentUser
             hasConnectError: content.model.hasConnectError
             connectError: content.model.connectError
+            held: content.leaving
             onAccountClicked: content.showAccount = true
             onSettingsClicked: content.showSettings = true
             onPowerTriggered: content.model.toggleConnection()

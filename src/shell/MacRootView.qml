@@ -39,6 +39,7 @@ Item {
             auth: root.auth
             host: root.host
             settled: root.mainSettled
+            leaving: !controller.showMain
         }
     }
 

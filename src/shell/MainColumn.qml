@@ -20,6 +20,8 @@ Item {
     property var currentUser
     property bool hasConnectError: false
     property string connectError
+    // Keeps showing what it shows: the column is on its way out.
+    property bool held: false
 
     signal accountClicked()
     signal settingsClicked()
@@ -36,6 +38,9 @@ Item {
         phase: column.phase
         activeNode: column.activeNode
         currentUser: column.currentUser
+        hasConnectError: column.hasConnectError
+        connectError: column.connectError
+        held: column.held
     }
 
     // Above the status texts, above and below the power button with its error, and at the
@@ -79,7 +84,7 @@ Item {
         objectName: "powerButton"
         x: Math.round((column.width - width) / 2)
         y: block.y + block.height + (spacers.lengths[1] ?? 0)
-        status: column.status
+        status: mainStatus.status
         onTriggered: column.powerTriggered()
     }
 
@@ -90,8 +95,8 @@ Item {
 
         y: power.y + power.height + topPadding
         width: Math.max(0, column.width - 48)
-        visible: column.hasConnectError
-        text: column.connectError
+        visible: mainStatus.hasConnectError
+        text: mainStatus.connectError
     }
 
     Column {
@@ -115,7 +120,7 @@ Item {
             objectName: "locationPill"
             x: Math.round((card.width - width) / 2)
             width: Math.min(360, card.width)
-            node: column.activeNode
+            node: mainStatus.activeNode
             showsChevron: false
             enabled: false
         }

@@ -11,56 +11,75 @@ MainStatus::MainStatus(QObject *parent)
             &MainStatus::changed);
 }
 
+template<typename T> void MainStatus::give(T Values::*field, T value)
+{
+    if (m_given.*field == value)
+        return;
+    m_given.*field = std::move(value);
+    if (!m_held)
+        emit changed();
+}
+
 void MainStatus::setStatus(VPNManager::Status status)
 {
-    if (status == m_status)
-        return;
-    m_status = status;
-    emit changed();
+    give(&Values::status, status);
 }
 
 void MainStatus::setPhase(AppModel::ConnectPhase phase)
 {
-    if (phase == m_phase)
-        return;
-    m_phase = phase;
-    emit changed();
+    give(&Values::phase, phase);
 }
 
 void MainStatus::setActiveNode(const QVariant &node)
 {
-    auto activeNode = RecordVariant::take<Node>(node);
-    if (activeNode == m_activeNode)
-        return;
-    m_activeNode = std::move(activeNode);
-    emit changed();
+    give(&Values::activeNode, RecordVariant::take<Node>(node));
 }
 
 void MainStatus::setCurrentUser(const QVariant &user)
 {
-    auto currentUser = RecordVariant::take<AuthUserDTO>(user);
-    if (currentUser == m_currentUser)
+    give(&Values::currentUser, RecordVariant::take<AuthUserDTO>(user));
+}
+
+void MainStatus::setHasConnectError(bool hasConnectError)
+{
+    give(&Values::hasConnectError, hasConnectError);
+}
+
+void MainStatus::setConnectError(const QString &connectError)
+{
+    give(&Values::connectError, connectError);
+}
+
+void MainStatus::setHeld(bool held)
+{
+    if (held == this->held())
         return;
-    m_currentUser = std::move(currentUser);
-    emit changed();
+    if (held) {
+        m_held = m_given;
+    } else {
+        m_held.reset();
+        emit changed();
+    }
+    emit heldChanged();
 }
 
 QString MainStatus::headline() const
 {
     using Status = VPNManager::Status;
     using Phase = AppModel::ConnectPhase;
-    switch (m_status) {
+    const Values &values = shown();
+    switch (values.status) {
     case Status::connected:
         return LocalizedText::lookUp("You're Connected.");
     case Status::disconnecting:
         return LocalizedText::lookUp("Disconnecting…");
     case Status::connecting:
-        if (m_phase == Phase::selecting)
+        if (values.phase == Phase::selecting)
             return LocalizedText::lookUp("Finding the fastest server…");
-        if (m_phase == Phase::permission)
+        if (values.phase == Phase::permission)
             return LocalizedText::lookUp("Allow VPN access to continue…");
-        if (m_activeNode)
-            return LocalizedText::filled("Connecting to %@…", m_activeNode->shortName());
+        if (values.activeNode)
+            return LocalizedText::filled("Connecting to %@…", values.activeNode->shortName());
         return LocalizedText::lookUp("Securing connection…");
     case Status::disconnected:
     case Status::invalid:
@@ -71,30 +90,32 @@ QString MainStatus::headline() const
 
 QString MainStatus::subline() const
 {
-    if (m_status == VPNManager::Status::connected && m_activeNode)
-        return LocalizedText::filled("IP · %@", m_activeNode->remoteAddr);
+    const Values &values = shown();
+    if (values.status == VPNManager::Status::connected && values.activeNode)
+        return LocalizedText::filled("IP · %@", values.activeNode->remoteAddr);
     return LocalizedText::lookUp("Not connected");
 }
 
 bool MainStatus::showsConnectingText() const
 {
-    return m_status == VPNManager::Status::connecting &&
-           m_phase != AppModel::ConnectPhase::permission;
+    return status() == VPNManager::Status::connecting &&
+           phase() != AppModel::ConnectPhase::permission;
 }
 
 QString MainStatus::accountName() const
 {
-    if (m_currentUser && m_currentUser->displayName)
-        return *m_currentUser->displayName;
+    const std::optional<AuthUserDTO> &user = shown().currentUser;
+    if (user && user->displayName)
+        return *user->displayName;
     return LocalizedText::lookUp("Account");
 }
 
 QVariant MainStatus::activeNodeValue() const
 {
-    return RecordVariant::of(m_activeNode);
+    return RecordVariant::of(shown().activeNode);
 }
 
 QVariant MainStatus::currentUserValue() const
 {
-    return RecordVariant::of(m_currentUser);
+    return RecordVariant::of(shown().currentUser);
 }

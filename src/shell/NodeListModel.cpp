@@ -89,6 +89,15 @@ void NodeListModel::setExpanded(const QStringList &expanded)
     emit expandedChanged();
 }
 
+void NodeListModel::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    update();
+    emit heldChanged();
+}
+
 void NodeListModel::toggleExpanded(const QString &groupId)
 {
     QStringList expanded = m_expanded;
@@ -144,6 +153,8 @@ void NodeListModel::select(int row)
 
 void NodeListModel::update()
 {
+    if (m_held)
+        return;
     if (!m_appModel) {
         apply({});
         return;

@@ -26,6 +26,9 @@ class NodeListModel : public QAbstractListModel {
     Q_PROPERTY(QStringList expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
     // The current row; -1 only while there are no rows.
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
+    // The rows stay as they are while held: the list is on its way out. Released, they follow
+    // the application model again.
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
 
 public:
     enum Role {
@@ -53,6 +56,8 @@ public:
     int currentRow() const { return m_current; }
     // Rows outside the list are ignored.
     void setCurrentRow(int row);
+    bool held() const { return m_held; }
+    void setHeld(bool held);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -76,6 +81,7 @@ signals:
     void expandedChanged();
     // Also after a change of the rows that kept its number: the view may have moved its own.
     void currentRowChanged();
+    void heldChanged();
     // After every select, once the application model has taken the pick.
     void picked();
 
@@ -90,4 +96,5 @@ private:
     QStringList m_expanded;
     QList<NodeListRow> m_rows;
     int m_current = -1;
+    bool m_held = false;
 };

@@ -13,6 +13,8 @@ ColumnLayout {
     required property AppModel model
     // The ids of the opened groups; the host may give the initial set.
     property alias expanded: rows.expanded
+    // Keeps showing the rows it shows: the list is on its way out.
+    property alias held: rows.held
 
     // Runs after every pick, once the model has taken it.
     signal pick()

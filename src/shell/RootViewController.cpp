@@ -18,7 +18,8 @@ void RootViewController::setAuth(AuthManager *auth)
 
 bool RootViewController::showMain() const
 {
-    return m_auth && m_model && showMain(m_auth->isAuthenticated(), m_model->hasEnteredApp());
+    return !m_signingOut && m_auth && m_model &&
+           showMain(m_auth->isAuthenticated(), m_model->hasEnteredApp());
 }
 
 bool RootViewController::showMain(bool isAuthenticated, bool hasEnteredApp)
@@ -36,20 +37,41 @@ void RootViewController::rewire()
 {
     disconnect(m_authenticated);
     disconnect(m_entered);
+    disconnect(m_signingOutStarted);
     m_services.reset();
     if (m_model && m_auth) {
-        // The hook holds the model weakly: a sign-out after it is gone changes nothing.
-        m_services.emplace(*m_auth, [model = m_model] {
-            if (model)
+        // The account manager keeps the hook beyond this root view; it holds both weakly, and a
+        // sign-out after the model is gone changes nothing.
+        m_services.emplace(*m_auth, [self = QPointer(this), model = m_model] {
+            if (self)
+                self->handleSignOut();
+            else if (model)
                 model->resetForSignOut();
         });
         m_authenticated = connect(m_auth, &AuthManager::isAuthenticatedChanged, this,
                                   &RootViewController::onAuthenticatedChange);
         m_entered = connect(m_model, &AppModel::hasEnteredAppChanged, this,
                             &RootViewController::showMainChanged);
+        m_signingOutStarted =
+            connect(m_auth, &AuthManager::signingOut, this, &RootViewController::onSigningOut);
     }
     emit servicesChanged();
     emit showMainChanged();
+}
+
+void RootViewController::onSigningOut()
+{
+    m_signingOut = true;
+    emit showMainChanged();
+}
+
+void RootViewController::handleSignOut()
+{
+    if (m_model)
+        m_model->resetForSignOut();
+    m_signingOut = false;
+    if (showMain())
+        emit showMainChanged();
 }
 
 void RootViewController::onAuthenticatedChange()

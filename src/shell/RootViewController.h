@@ -38,10 +38,16 @@ signals:
 private:
     void rewire();
     void onAuthenticatedChange();
+    // A sign-out takes the main content away as it begins, before anything it shows changes;
+    // the hook, which comes last, lets the screen follow the flags again.
+    void onSigningOut();
+    void handleSignOut();
 
     QPointer<AppModel> m_model;
     QPointer<AuthManager> m_auth;
     std::optional<RootViewServices> m_services;
     QMetaObject::Connection m_authenticated;
     QMetaObject::Connection m_entered;
+    QMetaObject::Connection m_signingOutStarted;
+    bool m_signingOut = false;
 };

@@ -8,6 +8,8 @@ Rectangle {
     id: sidebar
 
     required property QtObject model
+    // Keeps showing what it shows: the sidebar is on its way out.
+    property alias held: nodeList.held
 
     color: Qt.alpha(Theme.cardFill, Theme.cardFill.a * 0.5)
 
@@ -46,6 +48,7 @@ Rectangle {
         }
 
         NodeListView {
+            id: nodeList
             objectName: "nodeList"
             Layout.fillWidth: true
             Layout.fillHeight: true

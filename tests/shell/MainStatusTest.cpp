@@ -142,3 +142,39 @@ TEST(MainStatusAccountChip, NameIsTheDisplayNameElseAccount)
     EXPECT_EQ(status.accountName(),
               LocalizationManager::translate(QStringLiteral("Account"), AppLanguage::sv));
 }
+
+// The column on its way out keeps showing what it showed as it began to leave; released, it
+// shows the latest values it was given.
+TEST(MainStatusHold, HeldItShowsWhatItShowedUntilReleased)
+{
+    MainStatus status;
+    status.setStatus(Status::connected);
+    status.setActiveNode(nodeValue(true));
+    status.setCurrentUser(QVariant::fromValue(userNamed(QStringLiteral("Bo"))));
+    const QString headline = status.headline();
+    const QString subline = status.subline();
+    status.setHeld(true);
+    QSignalSpy changed(&status, &MainStatus::changed);
+
+    status.setStatus(Status::disconnecting);
+    status.setPhase(Phase::selecting);
+    status.setActiveNode(QVariant());
+    status.setCurrentUser(QVariant());
+    status.setHasConnectError(true);
+    status.setConnectError(QStringLiteral("Server error 503"));
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(status.status(), Status::connected);
+    EXPECT_EQ(status.headline(), headline);
+    EXPECT_EQ(status.subline(), subline);
+    EXPECT_TRUE(status.usesConnectedGradient());
+    EXPECT_EQ(status.accountName(), QStringLiteral("Bo"));
+    EXPECT_TRUE(status.property("activeNode").isValid());
+    EXPECT_FALSE(status.hasConnectError());
+
+    status.setHeld(false);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(status.headline(), QStringLiteral("Disconnecting…"));
+    EXPECT_EQ(status.accountName(), QStringLiteral("Account"));
+    EXPECT_FALSE(status.property("activeNode").isValid());
+    EXPECT_EQ(status.connectError(), QStringLiteral("Server error 503"));
+}

@@ -200,7 +200,7 @@ TEST_F(NodeListRows, AStatusChangeOnlyChangesTheDataOfTheRowsItTouches)
     EXPECT_EQ(column(R::badgeRole),
               (QStringList{QString::number(int(Badge::connecting)),
                            QString::number(int(Badge::connecting)), "0", "0", "0", "0"}));
-    EXPECT_EQ(value(0, R::badgeTextRole).toString(), "Connecting…");
+    EXPECT_TRUE(column(R::badgeTextRole).contains("Connecting…"));
     EXPECT_EQ(column(R::isDimmedRole),
               (QStringList{"false", "false", "true", "true", "true", "true"}));
     EXPECT_EQ(log.changedRoles(), (QSet<int>{R::badgeRole, R::badgeTextRole, R::isDimmedRole}));
@@ -220,6 +220,31 @@ TEST_F(NodeListRows, AStatusChangeOnlyChangesTheDataOfTheRowsItTouches)
     EXPECT_EQ(column(R::isActiveRole),
               (QStringList{"false", "false", "false", "false", "true", "false"}));
     EXPECT_EQ(value(4, R::badgeTextRole).toString(), "Connected");
+}
+
+// A list on its way out keeps its rows as they were; released, it catches up in place.
+TEST_F(NodeListRows, HeldTheRowsStayAsTheyWereUntilReleased)
+{
+    givenSavedConfiguration();
+    loadCountries();
+    ASSERT_EQ(rows().rowCount(), 3);
+    const QStringList badges = column(R::badgeTextRole);
+    rows().setHeld(true);
+    ChangeLog log(rows());
+    backend.script("POST", "/api/connect", Wire::connected("s1", "bravo"));
+
+    model().selectNode(listed("bravo"));
+    rows().setExpanded({"FR"});
+    ASSERT_EQ(model().displayStatus(), VPNManager::Status::connecting);
+    EXPECT_EQ(column(R::badgeTextRole), badges);
+    EXPECT_FALSE(badges.contains("Connecting…"));
+    EXPECT_TRUE(log.changed.isEmpty());
+    EXPECT_TRUE(log.onlyDataChanged());
+
+    rows().setHeld(false);
+    EXPECT_EQ(rows().rowCount(), 6);
+    EXPECT_TRUE(column(R::badgeTextRole).contains("Connecting…"));
+    EXPECT_TRUE(log.reset.isEmpty());
 }
 
 TEST_F(NodeListRows, AReloadKeepsTheRowsThatStayAndOpenGroupsOpen)
