@@ -9,9 +9,11 @@
 #include "platform/Clock.h"
 #include "platform/FileVPNPreferences.h"
 #include "platform/UserDefaults.h"
+#include "shell/ContentStartUp.h"
 #include "shell/NodixMacApp.h"
 #include "shell/ShellModules.h"
 #include "support/ScopedEnvironment.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
@@ -129,6 +131,21 @@ public:
     bool clickWhenShown(const QString &objectName)
     {
         return shows(objectName) && view->click(objectName);
+    }
+
+    // The main content's start-up is over (the model's start-up routine and the node list's
+    // first load, which a rebuilt window runs again) and the window stands still.
+    bool startedUp()
+    {
+        return Wait::until([&] {
+                   QQuickItem *content = view->find(QStringLiteral("mainContentView"));
+                   // A content that a rebuild replaced has left the window.
+                   const auto *startUp = content && content->window()
+                                             ? content->findChild<ContentStartUp *>()
+                                             : nullptr;
+                   return startUp && !startUp->isRunning();
+               }) &&
+               Wait::settled(mainWindow());
     }
 
     bool reaches(VPNManager::Status status)

@@ -1,5 +1,7 @@
 #include "ViewHarness.h"
 
+#include "Settled.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutex>
@@ -98,8 +100,7 @@ QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties, QS
     m_window = m_ownWindow.get();
     m_root = item;
     m_rootObject = std::move(object);
-    m_window->show();
-    render();
+    show();
     return item;
 }
 
@@ -111,8 +112,7 @@ QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &proper
         return nullptr;
     m_window = window;
     m_rootObject = std::move(object);
-    m_window->show();
-    render();
+    show();
     return window;
 }
 
@@ -182,12 +182,16 @@ bool ViewHarness::type(QQuickItem *field, const QString &text) const
     return true;
 }
 
+void ViewHarness::show() const
+{
+    m_window->show();
+    Wait::exposed(m_window);
+    render();
+}
+
 bool ViewHarness::save(const QString &path) const
 {
-    if (!m_window)
-        return false;
-    render();
-    return m_window->grabWindow().save(path);
+    return m_window && settledFrame(m_window).save(path);
 }
 
 void ViewHarness::render() const

@@ -58,12 +58,14 @@ public:
     void clickAt(QPointF scenePoint) const;
     // Focuses a text field and types `text` into it key by key, as a person would.
     bool type(QQuickItem *field, const QString &text) const;
-    // Lets the window render a frame and saves it as PNG.
+    // Saves the window's frame as PNG once the window stands still.
     bool save(const QString &path) const;
     // Renders one frame.
     void render() const;
 
 private:
+    // Shows the window and lets it draw its first frame.
+    void show() const;
     // The component's object, or null after printing its errors as warnings.
     std::unique_ptr<QObject> create(const QUrl &url, const QVariantMap &properties);
     QObject *findObject(const QString &objectName, const QMetaObject &type) const;

@@ -1,0 +1,113 @@
+#include "Settled.h"
+
+#include "TestSupport.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QtQuickTest/quicktest.h>
+#include <optional>
+
+namespace {
+
+// Animation.Infinite
+constexpr int endlessLoops = -2;
+// Image.Loading and Loader.Loading
+constexpr int loadingStatus = 2;
+
+QString nameOf(const QObject *object)
+{
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+bool isEndlessAnimation(const QObject *object)
+{
+    return object->inherits("QQuickAbstractAnimation") &&
+           object->property("loops").toInt() == endlessLoops;
+}
+
+// How the object itself moves, if it does; its parts are looked at on their own.
+std::optional<QString> motionOf(const QObject *object)
+{
+    const auto flag = [object](const char *property) {
+        return object->property(property).toBool();
+    };
+    if (object->inherits("QQuickAbstractAnimation") && flag("running") &&
+        !isEndlessAnimation(object))
+        return QStringLiteral("animation %1").arg(nameOf(object));
+    if (object->inherits("QQuickTransition") && flag("running"))
+        return QStringLiteral("transition %1").arg(nameOf(object));
+    if (object->inherits("QQuickFlickable") && flag("moving"))
+        return QStringLiteral("%1 moving").arg(nameOf(object));
+    if (object->inherits("QQuickStackView") && flag("busy"))
+        return QStringLiteral("%1 changing pages").arg(nameOf(object));
+    if ((object->inherits("QQuickImageBase") || object->inherits("QQuickLoader")) &&
+        object->property("status").toInt() == loadingStatus)
+        return QStringLiteral("%1 loading").arg(nameOf(object));
+    return std::nullopt;
+}
+
+bool isStill(QQuickWindow *window)
+{
+    return window && window->isExposed() && !QQuickTest::qIsPolishScheduled(window) &&
+           movingParts(window).isEmpty();
+}
+
+} // namespace
+
+QStringList movingParts(QQuickWindow *window)
+{
+    QStringList moving;
+    QList<QObject *> pending{window->contentItem()};
+    pending.append(window->children());
+    QSet<QObject *> seen;
+    while (!pending.isEmpty()) {
+        QObject *object = pending.takeLast();
+        // Another window (a sheet) is looked at on its own; an endless animation runs its
+        // steps itself.
+        if (seen.contains(object) || (object != window && qobject_cast<QWindow *>(object)) ||
+            isEndlessAnimation(object))
+            continue;
+        seen.insert(object);
+        if (const std::optional<QString> motion = motionOf(object))
+            moving.append(*motion);
+        pending.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems())
+                pending.append(child);
+        }
+    }
+    return moving;
+}
+
+bool Wait::exposed(QQuickWindow *window)
+{
+    const QPointer<QQuickWindow> watched(window);
+    if (!until([&] { return watched && watched->isExposed(); }))
+        return false;
+    bool drawn = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { drawn = true; });
+    window->update();
+    const bool swapped = until([&] { return drawn || !watched; });
+    QObject::disconnect(connection);
+    return swapped && watched;
+}
+
+bool Wait::settled(QQuickWindow *window)
+{
+    const QPointer<QQuickWindow> watched(window);
+    return until([&] {
+        if (!isStill(watched))
+            return false;
+        drain();
+        return isStill(watched);
+    });
+}
+
+QImage settledFrame(QQuickWindow *window)
+{
+    return Wait::settled(window) ? window->grabWindow() : QImage();
+}
