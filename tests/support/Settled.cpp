@@ -11,8 +11,6 @@
 
 namespace {
 
-// Animation.Infinite
-constexpr int endlessLoops = -2;
 // Image.Loading and Loader.Loading
 constexpr int loadingStatus = 2;
 
@@ -22,10 +20,10 @@ QString nameOf(const QObject *object)
                                           : object->objectName();
 }
 
+// Animation.Infinite reads back as any negative count.
 bool isEndlessAnimation(const QObject *object)
 {
-    return object->inherits("QQuickAbstractAnimation") &&
-           object->property("loops").toInt() == endlessLoops;
+    return object->inherits("QQuickAbstractAnimation") && object->property("loops").toInt() < 0;
 }
 
 // How the object itself moves, if it does; its parts are looked at on their own.
