@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QtQuick/private/qquickitemview_p_p.h>
+#include <QtQuick/private/qquickitemviewtransition_p.h>
 #include <QtQuickTest/quicktest.h>
 #include <optional>
 
@@ -26,8 +28,25 @@ bool isEndlessAnimation(const QObject *object)
     return object->inherits("QQuickAbstractAnimation") && object->property("loops").toInt() < 0;
 }
 
+// A list or page stack runs its transitions itself, and their Transition objects may go on
+// saying they run once their rows are gone: the view says when they end.
+bool isViewTransition(const QObject *object)
+{
+    const QObject *owner = object->parent();
+    return object->inherits("QQuickTransition") && owner &&
+           (owner->inherits("QQuickItemView") || owner->inherits("QQuickStackView"));
+}
+
+bool hasRowsInTransition(QObject *object)
+{
+    auto *view = qobject_cast<QQuickItemView *>(object);
+    const QQuickItemViewTransitioner *transitioner =
+        view ? QQuickItemViewPrivate::get(view)->transitioner : nullptr;
+    return transitioner && !transitioner->runningJobs.isEmpty();
+}
+
 // How the object itself moves, if it does; its parts are looked at on their own.
-std::optional<QString> motionOf(const QObject *object)
+std::optional<QString> motionOf(QObject *object)
 {
     const auto flag = [object](const char *property) {
         return object->property(property).toBool();
@@ -35,8 +54,10 @@ std::optional<QString> motionOf(const QObject *object)
     if (object->inherits("QQuickAbstractAnimation") && flag("running") &&
         !isEndlessAnimation(object))
         return QStringLiteral("animation %1").arg(nameOf(object));
-    if (object->inherits("QQuickTransition") && flag("running"))
+    if (object->inherits("QQuickTransition") && !isViewTransition(object) && flag("running"))
         return QStringLiteral("transition %1").arg(nameOf(object));
+    if (hasRowsInTransition(object))
+        return QStringLiteral("%1 moving its rows").arg(nameOf(object));
     if (object->inherits("QQuickFlickable") && flag("moving"))
         return QStringLiteral("%1 moving").arg(nameOf(object));
     if (object->inherits("QQuickStackView") && flag("busy"))
@@ -97,12 +118,19 @@ bool Wait::exposed(QQuickWindow *window)
 bool Wait::settled(QQuickWindow *window)
 {
     const QPointer<QQuickWindow> watched(window);
-    return until([&] {
+    const bool still = until([&] {
         if (!isStill(watched))
             return false;
         drain();
         return isStill(watched);
     });
+    if (!still && watched) {
+        qWarning().noquote() << "The window" << watched->objectName() << "never stood still:"
+                             << (watched->isExposed() ? QString() : QStringLiteral("not exposed"))
+                             << (QQuickTest::qIsPolishScheduled(watched) ? "laying out" : "")
+                             << movingParts(watched).join(u", ");
+    }
+    return still;
 }
 
 QImage settledFrame(QQuickWindow *window)

@@ -151,11 +151,20 @@ void ViewHarness::attach(QQuickWindow *window)
 
 bool ViewHarness::click(QQuickItem *item) const
 {
-    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
+    const QPointer<QQuickItem> target(item);
+    // A click lands where the item stands, not where it passes on its way.
+    if (!target || !target->window() || !Wait::settled(target->window()) || !target ||
+        !target->isVisible() || !target->isEnabled())
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;
+}
+
+bool ViewHarness::click(const QString &objectName) const
+{
+    // The window settles first: the item found is the one that stays.
+    return m_window && Wait::settled(m_window) && click(find(objectName));
 }
 
 void ViewHarness::clickAt(QPointF scenePoint) const

@@ -50,10 +50,10 @@ public:
         return static_cast<T *>(findObject(objectName, T::staticMetaObject));
     }
 
-    // Clicks the centre of an item in its own window; false when the item is not visible and
-    // enabled.
+    // Clicks the centre of an item in its own window once the window stands still; false when
+    // the item is not visible and enabled then.
     bool click(QQuickItem *item) const;
-    bool click(const QString &objectName) const { return click(find(objectName)); }
+    bool click(const QString &objectName) const;
     // Clicks a point of the window's scene.
     void clickAt(QPointF scenePoint) const;
     // Focuses a text field and types `text` into it key by key, as a person would.
