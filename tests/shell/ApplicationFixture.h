@@ -94,6 +94,7 @@ public:
             extensions});
         ASSERT_TRUE(app->start());
         ASSERT_NE(mainWindow(), nullptr);
+        ASSERT_TRUE(Wait::exposed(mainWindow()));
         view.emplace(app->engine());
         view->attach(mainWindow());
     }
@@ -336,9 +337,7 @@ public:
             return;
         QQuickWindow *window = windowNamed(windowName);
         ASSERT_NE(window, nullptr) << windowName.toStdString();
-        // Let the sheet's entrance and the text's fades end.
-        Wait::until([] { return false; }, 400);
-        EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
+        EXPECT_TRUE(settledFrame(window).save(path)) << path.toStdString();
     }
 
     MessageCollector messages;
