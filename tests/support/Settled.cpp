@@ -37,6 +37,17 @@ bool isViewTransition(const QObject *object)
            (owner->inherits("QQuickItemView") || owner->inherits("QQuickStackView"));
 }
 
+// A list's highlight glides to the current row on its own animation.
+bool hasHighlightGliding(const QObject *object)
+{
+    if (!object->inherits("QQuickItemView") || !object->property("highlight").value<QObject *>() ||
+        !object->property("highlightFollowsCurrentItem").toBool())
+        return false;
+    const auto *highlight = object->property("highlightItem").value<QQuickItem *>();
+    const auto *current = object->property("currentItem").value<QQuickItem *>();
+    return highlight && current && highlight->position() != current->position();
+}
+
 bool hasRowsInTransition(QObject *object)
 {
     auto *view = qobject_cast<QQuickItemView *>(object);
@@ -58,6 +69,8 @@ std::optional<QString> motionOf(QObject *object)
         return QStringLiteral("transition %1").arg(nameOf(object));
     if (hasRowsInTransition(object))
         return QStringLiteral("%1 moving its rows").arg(nameOf(object));
+    if (hasHighlightGliding(object))
+        return QStringLiteral("%1 moving its highlight").arg(nameOf(object));
     if (object->inherits("QQuickFlickable") && flag("moving"))
         return QStringLiteral("%1 moving").arg(nameOf(object));
     if (object->inherits("QQuickStackView") && flag("busy"))
