@@ -48,7 +48,9 @@ bool hasHighlightGliding(const QObject *object)
     return highlight && current && highlight->position() != current->position();
 }
 
-bool hasRowsInTransition(QObject *object)
+// Qt does not export the type of the view's private part, which the sanitizer's check of
+// dynamic types would look up: that check stays off here.
+__attribute__((no_sanitize("vptr"))) bool hasRowsInTransition(QObject *object)
 {
     auto *view = qobject_cast<QQuickItemView *>(object);
     const QQuickItemViewTransitioner *transitioner =
