@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>„%@“ wird aus der Geräteliste deines Kontos entfernt. Das Gerät bleibt angemeldet, bis du dich auch dort abmeldest.</translation>
+        <translation>&quot;%@&quot; wird aus der Geräteliste deines Kontos entfernt. Das Gerät bleibt angemeldet, bis du dich auch dort abmeldest.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>«%@» se eliminará de la lista de dispositivos de tu cuenta. Seguirá con la sesión iniciada hasta que también cierres sesión en ese dispositivo.</translation>
+        <translation>&quot;%@&quot; se eliminará de la lista de dispositivos de tu cuenta. Seguirá con la sesión iniciada hasta que también cierres sesión en ese dispositivo.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>« %@ » sera retiré de la liste des appareils de votre compte. Il restera connecté jusqu&apos;à ce que vous vous déconnectiez aussi sur cet appareil.</translation>
+        <translation>&quot;%@&quot; sera retiré de la liste des appareils de votre compte. Il restera connecté jusqu&apos;à ce que vous vous déconnectiez aussi sur cet appareil.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

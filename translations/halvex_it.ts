@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>«%@» verrà rimosso dall&apos;elenco dei dispositivi del tuo account. L&apos;accesso su quel dispositivo resterà attivo finché non esci anche lì.</translation>
+        <translation>&quot;%@&quot; verrà rimosso dall&apos;elenco dei dispositivi del tuo account. L&apos;accesso su quel dispositivo resterà attivo finché non esci anche lì.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>「%@」はアカウントのデバイス一覧から削除されます。そのデバイスでもサインアウトするまで、サインインした状態が続きます。</translation>
+        <translation>&quot;%@&quot;はアカウントのデバイス一覧から削除されます。そのデバイスでもサインアウトするまで、サインインした状態が続きます。</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

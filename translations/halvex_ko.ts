@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>“%@” 기기가 계정의 기기 목록에서 제거됩니다. 해당 기기에서도 로그아웃할 때까지 로그인 상태가 유지됩니다.</translation>
+        <translation>&quot;%@&quot; 기기가 계정의 기기 목록에서 제거됩니다. 해당 기기에서도 로그아웃할 때까지 로그인 상태가 유지됩니다.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>«%@» será removido da lista de dispositivos da sua conta. A sessão nesse dispositivo mantém-se iniciada até que também a termine lá.</translation>
+        <translation>&quot;%@&quot; será removido da lista de dispositivos da sua conta. A sessão nesse dispositivo mantém-se iniciada até que também a termine lá.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Signed in with %@</source>
-        <translation>Вход через %@</translation>
+        <translation>Способ входа: %@</translation>
     </message>
     <message>
         <source>Your account</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>Устройство «%@» будет удалено из списка устройств вашего аккаунта. Вход на нём сохранится, пока вы не выйдете из аккаунта и на этом устройстве.</translation>
+        <translation>&quot;%@&quot;: устройство будет удалено из списка устройств вашего аккаунта. Вход на нём сохранится, пока вы не выйдете из аккаунта и на этом устройстве.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

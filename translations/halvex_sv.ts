@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>&quot;%@&quot; will be removed from your account&apos;s device list. It stays signed in until you also sign out on that device.</source>
-        <translation>”%@” tas bort från kontots enhetslista. Enheten förblir inloggad tills du loggar ut även på den.</translation>
+        <translation>&quot;%@&quot; tas bort från kontots enhetslista. Enheten förblir inloggad tills du loggar ut även på den.</translation>
     </message>
     <message>
         <source>Your account and all of its devices will be permanently deleted. This cannot be undone.</source>

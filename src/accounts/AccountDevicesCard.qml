@@ -55,7 +55,7 @@ Rectangle {
 
         Text {
             objectName: "accountNoDevices"
-            visible: !card.account.hasDevices
+            visible: card.account.showsNoDevices
             width: parent.width
             text: card.account.noDevicesText
             textFormat: Text.PlainText

@@ -35,6 +35,11 @@ Item {
         anchors.fill: parent
     }
 
+    // Tab onto a control scrolled out of view brings it into view.
+    FocusReveal {
+        flickable: scroller
+    }
+
     Flickable {
         id: scroller
 

@@ -34,6 +34,9 @@ void AccountViewModel::setAuth(AuthManager *auth)
                 &AccountViewModel::profileChanged);
         connect(auth, &AuthManager::currentUserChanged, this, &AccountViewModel::profileChanged);
         connect(auth, &AuthManager::devicesChanged, this, &AccountViewModel::onDevicesChanged);
+        connect(auth, &AuthManager::devicesAreCurrentChanged, this,
+                &AccountViewModel::onDevicesChanged);
+        connect(auth, &AuthManager::sessionStarted, this, &AccountViewModel::onSessionStarted);
     }
     emit authChanged();
     emit profileChanged();
@@ -83,6 +86,11 @@ bool AccountViewModel::showsProviders() const
 QString AccountViewModel::providersText() const
 {
     return AccountRules::providersText(userOf(m_auth)).value_or(QString());
+}
+
+bool AccountViewModel::showsNoDevices() const
+{
+    return m_auth && m_auth->devicesAreCurrent() && !hasDevices();
 }
 
 QString AccountViewModel::deviceCount() const
@@ -204,6 +212,18 @@ QString AccountViewModel::title() const
 
 void AccountViewModel::appear()
 {
+    m_shown = true;
+    startAppearance();
+}
+
+void AccountViewModel::onSessionStarted()
+{
+    if (m_shown)
+        startAppearance();
+}
+
+void AccountViewModel::startAppearance()
+{
     m_appearance.cancel();
     m_appearance = TaskHandle::start([auth = m_auth](CancellationToken token) -> QCoro::Task<void> {
         if (!auth)
@@ -217,6 +237,7 @@ void AccountViewModel::appear()
 
 void AccountViewModel::disappear()
 {
+    m_shown = false;
     m_appearance.cancel();
 }
 
@@ -299,7 +320,9 @@ void AccountViewModel::setRemovingToken(std::optional<QString> token)
 
 void AccountViewModel::onDevicesChanged()
 {
-    m_devices.setDevices(m_auth ? m_auth->devices() : QList<DeviceDTO>());
+    // Another account's list, kept through a sign-out, is never shown.
+    const bool current = m_auth && m_auth->devicesAreCurrent();
+    m_devices.setDevices(current ? m_auth->devices() : QList<DeviceDTO>());
     emit devicesChanged();
 }
 

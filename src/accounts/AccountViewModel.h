@@ -28,6 +28,7 @@ class AccountViewModel : public QObject {
 
     Q_PROPERTY(AccountDeviceList *devices READ devices CONSTANT)
     Q_PROPERTY(bool hasDevices READ hasDevices NOTIFY devicesChanged)
+    Q_PROPERTY(bool showsNoDevices READ showsNoDevices NOTIFY devicesChanged)
     Q_PROPERTY(QString deviceCount READ deviceCount NOTIFY devicesChanged)
 
     Q_PROPERTY(bool deleting READ deleting NOTIFY stateChanged)
@@ -75,6 +76,8 @@ public:
 
     AccountDeviceList *devices() { return &m_devices; }
     bool hasDevices() const { return !m_devices.devices().isEmpty(); }
+    // The account's own list has arrived and is empty.
+    bool showsNoDevices() const;
     QString deviceCount() const;
 
     bool deleting() const { return m_deleting; }
@@ -106,7 +109,8 @@ public:
     // What the screen is, for assistive tools: "Account".
     QString title() const;
 
-    // The screen came on screen: the account, then the devices, are fetched once.
+    // The screen came on screen: the account, then the devices, are fetched, and again for
+    // each session that begins while it is shown.
     Q_INVOKABLE void appear();
     // The screen went away: the fetch stops before the device list.
     Q_INVOKABLE void disappear();
@@ -141,6 +145,8 @@ private:
     void setDeleting(bool deleting);
     void setRemovingToken(std::optional<QString> token);
     void onDevicesChanged();
+    void onSessionStarted();
+    void startAppearance();
     void startRemoval();
     void startDeletion();
 
@@ -152,4 +158,5 @@ private:
     std::optional<DeviceDTO> m_confirmRemove;
     std::optional<QString> m_removingToken;
     TaskHandle m_appearance;
+    bool m_shown = false;
 };

@@ -41,6 +41,7 @@ class AuthManager : public QObject {
         QString pendingAttachEmail READ pendingAttachEmailText NOTIFY pendingAttachEmailChanged)
     // DeviceDTO values, in the order the backend sent them.
     Q_PROPERTY(QVariantList devices READ deviceValues NOTIFY devicesChanged)
+    Q_PROPERTY(bool devicesAreCurrent READ devicesAreCurrent NOTIFY devicesAreCurrentChanged)
 
 public:
     // The outside services the manager talks to besides the backend.
@@ -69,6 +70,10 @@ public:
     bool attachAwaitingCode() const { return m_attachAwaitingCode; }
     const std::optional<QString> &pendingAttachEmail() const { return m_pendingAttachEmail; }
     const QList<DeviceDTO> &devices() const { return m_devices; }
+    // Whether `devices` is the list of the session signed in now. A sign-out keeps the list,
+    // and a sign-in does not replace it until that account's own list arrives: until then it
+    // may be another account's.
+    bool devicesAreCurrent() const { return m_devicesAreCurrent; }
 
     const std::optional<QString> &token() const { return m_token; }
     const std::optional<QUrl> &baseURL() const { return m_baseURL; }
@@ -139,6 +144,9 @@ signals:
     void attachAwaitingCodeChanged();
     void pendingAttachEmailChanged();
     void devicesChanged();
+    void devicesAreCurrentChanged();
+    // A session began: a sign-in, or a restored session.
+    void sessionStarted();
 
     // Results of the started operations that have one.
     void removeDeviceFinished(const QString &deviceToken, bool removed);
@@ -163,6 +171,7 @@ private:
     void setAttachAwaitingCode(bool value);
     void setPendingAttachEmail(std::optional<QString> email);
     void setDevices(QList<DeviceDTO> devices);
+    void updateDevicesAreCurrent();
 
     QVariant currentUserValue() const;
     QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
@@ -188,6 +197,9 @@ private:
     std::optional<QString> m_pendingAttachEmail;
     std::unique_ptr<AppleSignInCoordinator> m_appleCoordinator;
     QList<DeviceDTO> m_devices;
+    // The session token the device list was fetched with.
+    std::optional<QString> m_devicesToken;
+    bool m_devicesAreCurrent = false;
 
     // Raised by every sign-in, restore and sign-out: a background refresh that started in an
     // earlier session drops its reply.

@@ -244,6 +244,7 @@ QCoro::Task<void> AppModel::loadNodes(bool force)
             co_return;
         setLoadError(localizedDescription(error));
     }
+    setHasLoadedNodes();
     setIsLoadingNodes(false);
 }
 
@@ -346,6 +347,11 @@ void AppModel::setActiveNodeValue(const std::optional<Node> &node)
 void AppModel::setIsLoadingNodes(bool loading)
 {
     assignPublished(this, m_isLoadingNodes, loading, &AppModel::isLoadingNodesChanged);
+}
+
+void AppModel::setHasLoadedNodes()
+{
+    assignPublished(this, m_hasLoadedNodes, true, &AppModel::hasLoadedNodesChanged);
 }
 
 void AppModel::setLoadError(const std::optional<QString> &text)

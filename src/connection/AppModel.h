@@ -34,6 +34,7 @@ class AppModel final : public QObject {
     Q_PROPERTY(QVariantList nodes READ nodesForView NOTIFY nodesChanged)
     Q_PROPERTY(QVariant activeNode READ activeNodeForView NOTIFY activeNodeChanged)
     Q_PROPERTY(bool isLoadingNodes READ isLoadingNodes NOTIFY isLoadingNodesChanged)
+    Q_PROPERTY(bool hasLoadedNodes READ hasLoadedNodes NOTIFY hasLoadedNodesChanged)
     Q_PROPERTY(QString loadError READ loadErrorText NOTIFY loadErrorChanged)
     Q_PROPERTY(bool hasLoadError READ hasLoadError NOTIFY loadErrorChanged)
     Q_PROPERTY(bool hasWallet READ hasWallet NOTIFY hasWalletChanged)
@@ -76,6 +77,9 @@ public:
     const QList<Node> &nodes() const { return m_nodes; }
     const std::optional<Node> &activeNode() const { return m_activeNode; }
     bool isLoadingNodes() const { return m_isLoadingNodes; }
+    // A load of the node list has ended, whatever its outcome: before that, an empty list
+    // only means that nobody has asked yet.
+    bool hasLoadedNodes() const { return m_hasLoadedNodes; }
     const std::optional<QString> &loadError() const { return m_loadError; }
     bool hasLoadError() const { return m_loadError.has_value(); }
     bool hasWallet() const { return m_hasWallet; }
@@ -152,6 +156,7 @@ signals:
     void nodesChanged();
     void activeNodeChanged();
     void isLoadingNodesChanged();
+    void hasLoadedNodesChanged();
     void loadErrorChanged();
     void hasWalletChanged();
     void walletAddressChanged();
@@ -201,6 +206,7 @@ private:
     void setNodes(QList<Node> nodes);
     void setActiveNodeValue(const std::optional<Node> &node);
     void setIsLoadingNodes(bool loading);
+    void setHasLoadedNodes();
     void setLoadError(const std::optional<QString> &text);
     void setWallet(bool hasWallet, const std::optional<QString> &address);
     void setConnectionStatus(VPNManager::Status status);
@@ -239,6 +245,7 @@ private:
     QList<Node> m_nodes;
     std::optional<Node> m_activeNode;
     bool m_isLoadingNodes = false;
+    bool m_hasLoadedNodes = false;
     std::optional<QString> m_loadError;
     bool m_hasWallet = false;
     std::optional<QString> m_walletAddress;

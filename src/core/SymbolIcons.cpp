@@ -38,7 +38,7 @@ const QHash<QString, QString> &symbolFiles()
         {u"laptopcomputer"_s, u"laptop"_s},
         {u"laptopcomputer.and.iphone"_s, u"monitor-smartphone"_s},
         {u"lock.fill"_s, u"lock"_s},
-        {u"macwindow"_s, u"app-window-mac"_s},
+        {u"macwindow"_s, u"app-window"_s},
         {u"minus.circle.fill"_s, u"circle-minus"_s},
         {u"pencil"_s, u"pencil"_s},
         {u"person.crop.circle"_s, u"circle-user"_s},

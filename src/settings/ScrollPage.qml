@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Halvex.Core
 
 // A vertically scrolling page of the settings navigation. It scrolls the item that takes the
 // keyboard focus into view, so every row can be reached with Tab.
@@ -21,22 +22,14 @@ Flickable {
         Accessible.name: page.title
     }
 
-    Connections {
-        target: page.Window
-        function onActiveFocusItemChanged() { page.reveal(page.Window.activeFocusItem) }
+    FocusReveal {
+        id: focusReveal
+
+        flickable: page
     }
 
+    // Scrolls `item`, when it is on this page, into view.
     function reveal(item) {
-        let ancestor = item
-        while (ancestor && ancestor !== page.contentItem)
-            ancestor = ancestor.parent
-        if (!ancestor)
-            return
-        const top = item.mapToItem(page.contentItem, 0, 0).y - 8
-        const bottom = top + item.height + 16
-        if (top < page.contentY)
-            page.contentY = Math.max(0, top)
-        else if (bottom > page.contentY + page.height)
-            page.contentY = Math.min(bottom - page.height, page.contentHeight - page.height)
+        focusReveal.reveal(item)
     }
 }

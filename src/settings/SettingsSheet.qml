@@ -65,9 +65,15 @@ FocusScope {
         }
 
         Text {
+            // As far from each edge as the wider of the buttons beside it reaches, so that it
+            // stays centred and clear of both, with all the room the buttons leave.
+            readonly property real sideWidth: Math.max(
+                backButton.visible ? backButton.x + backButton.width : 0,
+                doneButton.visible ? header.width - doneButton.x : 0) + 8
+
             objectName: "navigationTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * 96
+            width: parent.width - 2 * sideWidth
             horizontalAlignment: Text.AlignHCenter
             text: stack.currentItem ? stack.currentItem.title : ""
             textFormat: Text.PlainText

@@ -38,8 +38,14 @@ DesktopAppearance::DesktopAppearance(QDBusConnection bus, QObject *parent)
     m_prefersDark = paletteIsDark();
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),
-                  this, SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // The bus looks the slot's argument types up by name, which QDBusVariant has only once
+    // it is registered; without it no match rule is added and changes go unseen.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus.connect(portalService, portalPath, settingsInterface,
+                       QStringLiteral("SettingChanged"), QStringLiteral("ssv"), this,
+                       SLOT(settingChanged(QString, QString, QDBusVariant))))
+        qWarning("DesktopAppearance: cannot follow the desktop's colour scheme; "
+                 "it is read once, at start");
     read();
 }
 

@@ -80,6 +80,7 @@ Item {
 
             Text {
                 objectName: "quickConnectCaption"
+                Layout.fillWidth: true
                 Layout.leftMargin: 18
                 Layout.rightMargin: 18
                 Layout.topMargin: 16
@@ -88,6 +89,7 @@ Item {
                 textFormat: Text.PlainText
                 font: Theme.font(Font.Bold, 10, 1.4)
                 color: Theme.textSecondary
+                elide: Text.ElideRight
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQml
 import Halvex.Core
+import Halvex.Shell
 
 // The program's scenes: the main window, and the theme that it shares with the tray's panel
 // (made by the tray item from this same engine).
@@ -24,13 +25,8 @@ QtObject {
         value: app.appearance.dark
     }
 
-    // Opens the window when it is closed and brings it forward when it is open.
+    // Opens the window when it is closed and brings it forward when it is open, minimised too.
     function showMainWindow() {
-        if (!mainWindow.visible) {
-            mainWindow.show()
-            return
-        }
-        mainWindow.raise()
-        mainWindow.requestActivate()
+        WindowActivation.bringForward(mainWindow)
     }
 }

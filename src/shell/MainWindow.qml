@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Halvex.Core
+import Halvex.Shell
 
 // The main window "main". Its content is built while it is shown and rebuilt on a change of
 // interface language; the model objects outlive both.
@@ -42,7 +43,7 @@ Window {
     Shortcut {
         sequence: "Ctrl+0"
         context: Qt.ApplicationShortcut
-        onActivated: window.visible ? window.raise() : window.show()
+        onActivated: WindowActivation.bringForward(window)
     }
 
     // Outside the language-keyed content: choosing a language rebuilds the window beneath it.

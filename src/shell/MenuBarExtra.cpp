@@ -7,7 +7,22 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QScreen>
+#include <QtMath>
+
+namespace {
+
+// Lays out `item`'s tree now, as its window would before its next frame: innermost first, as
+// each layout reads the sizes of those inside it.
+void layOut(QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems())
+        layOut(child);
+    item->ensurePolished();
+}
+
+} // namespace
 
 MenuBarExtra::MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions, QObject *parent)
     : QObject(parent)
@@ -36,7 +51,12 @@ void MenuBarExtra::togglePanel()
     }
     if (!m_panel && !makePanel())
         return;
-    placePanel();
+    // The content was not laid out while the panel was closed: it catches up before the panel
+    // takes its size.
+    layOut(m_content);
+    if (QScreen *screen = trayScreen())
+        m_panel->setScreen(screen);
+    fitPanel();
     m_panel->show();
     m_panel->requestActivate();
 }
@@ -78,6 +98,17 @@ bool MenuBarExtra::makePanel()
         return false;
     }
     m_panel.reset(static_cast<QQuickWindow *>(object.release()));
+    m_content = m_panel->findChild<QQuickItem *>(QStringLiteral("menuBarView"));
+    for (auto changed : {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged}) {
+        connect(m_content, changed, this, [this] {
+            if (m_panel->isVisible())
+                fitPanel();
+        });
+    }
+    connect(m_panel.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            forgetPointer();
+    });
     forward("openApp()", "openMainWindow()");
     forward("quit()", "quit()");
     return true;
@@ -90,15 +121,33 @@ void MenuBarExtra::forward(const char *panelSignal, const char *method)
             staticMetaObject.method(staticMetaObject.indexOfMethod(method)));
 }
 
-void MenuBarExtra::placePanel()
+QScreen *MenuBarExtra::trayScreen() const
 {
     const QRect item = m_tray.geometry();
     QScreen *screen = QGuiApplication::screenAt(item.isEmpty() ? QCursor::pos() : item.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+void MenuBarExtra::fitPanel()
+{
+    const QSize size(qCeil(m_content->implicitWidth()), qCeil(m_content->implicitHeight()));
+    // The limits go first: a window manager holds a window to the limits it last heard of, and
+    // refuses a size outside them.
+    m_panel->setMinimumSize(size);
+    m_panel->setMaximumSize(size);
+    const QScreen *screen = m_panel->screen();
+    if (!screen) {
+        m_panel->resize(size);
         return;
-    m_panel->setScreen(screen);
-    m_panel->setPosition(
-        PanelPlacement::position(item, m_panel->size(), screen->availableGeometry()));
+    }
+    m_panel->setGeometry(QRect(
+        PanelPlacement::position(m_tray.geometry(), size, screen->availableGeometry()), size));
+}
+
+// A closed panel hears nothing more of the pointer, which has left it: its next opening starts
+// with nothing hovered.
+void MenuBarExtra::forgetPointer()
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_panel.get(), &leave);
 }

@@ -9,6 +9,8 @@
 #include <memory>
 
 class QQmlEngine;
+class QQuickItem;
+class QScreen;
 
 // The tray item, present for the whole life of the process: its icon tinted by the displayed
 // status, a left click that opens or closes the panel next to it, and the same actions in its
@@ -37,7 +39,10 @@ private:
     void updateIcon();
     void activated(QSystemTrayIcon::ActivationReason reason);
     bool makePanel();
-    void placePanel();
+    QScreen *trayScreen() const;
+    // Sizes the panel to its content and places it next to the tray item.
+    void fitPanel();
+    void forgetPointer();
 
     AppModel &m_model;
     QQmlEngine &m_engine;
@@ -45,4 +50,6 @@ private:
     MenuBarMenu m_menu;
     QSystemTrayIcon m_tray;
     std::unique_ptr<QQuickWindow> m_panel;
+    // The panel's content, which its size follows.
+    QQuickItem *m_content = nullptr;
 };

@@ -38,30 +38,33 @@ RowLayout {
         }
     }
 
-    Column {
+    // Takes the room the pill leaves; a tagline too long for it ends in an ellipsis.
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
         spacing: 1
 
         Text {
+            Layout.fillWidth: true
             text: "Halvex VPN"
             textFormat: Text.PlainText
             font: Theme.font(Font.Bold, 15)
             color: Theme.textPrimary
+            elide: Text.ElideRight
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
         Text {
             objectName: "tagline"
+            Layout.fillWidth: true
             text: header.look.tagline
             textFormat: Text.PlainText
             font: Theme.font(Font.DemiBold, 10)
             color: Theme.textSecondary
+            elide: Text.ElideRight
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-    }
-
-    Item {
-        Layout.fillWidth: true
     }
 
     Rectangle {

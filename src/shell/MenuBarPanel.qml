@@ -3,8 +3,8 @@ import QtQuick.Window
 import Halvex.Core
 import Halvex.Shell
 
-// The tray's panel window: frameless, as wide as its content and as high, closed when it loses
-// the focus or on Escape. Outside the main window, it keeps its state when the language changes
+// The tray's panel window: frameless, closed when it loses the focus or on Escape; the tray item
+// fits it to its content. Outside the main window, it keeps its state when the language changes
 // and only redraws.
 Window {
     id: panel
@@ -17,12 +17,6 @@ Window {
     objectName: "menuBarPanel"
     title: "Halvex VPN"
     flags: Qt.Tool | Qt.FramelessWindowHint
-    width: view.implicitWidth
-    height: view.implicitHeight
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
     color: Theme.backdropBottom
 
     onActiveChanged: {

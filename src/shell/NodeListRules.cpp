@@ -6,13 +6,13 @@
 
 namespace NodeListRules {
 
-Body body(bool hasLoadError, qsizetype groupCount, bool isLoading)
+Body body(bool hasLoadError, qsizetype groupCount, bool isLoading, bool hasLoaded)
 {
     if (groupCount > 0)
         return Body::list;
     if (hasLoadError)
         return Body::loadError;
-    return isLoading ? Body::loading : Body::empty;
+    return isLoading || !hasLoaded ? Body::loading : Body::empty;
 }
 
 QString headerCaption()

@@ -24,8 +24,10 @@ Q_ENUM_NS(RowKind)
 enum class Badge { none, connecting, connected };
 Q_ENUM_NS(Badge)
 
-// A load error shows only while no groups exist; loading only while no groups exist either.
-Body body(bool hasLoadError, qsizetype groupCount, bool isLoading);
+// A load error shows only while no groups exist; loading only while no groups exist either,
+// and also before the first load has ended: until then no list has been asked for, so none
+// can be said to be empty.
+Body body(bool hasLoadError, qsizetype groupCount, bool isLoading, bool hasLoaded);
 
 QString headerCaption();
 // "%@ countries" for every count but zero, which shows nothing.

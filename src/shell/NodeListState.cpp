@@ -15,7 +15,8 @@ void NodeListState::setAppModel(AppModel *model)
 {
     if (!follow(m_appModel, model, this,
                 {&AppModel::nodeGroupsChanged, &AppModel::displayLimitChanged,
-                 &AppModel::loadErrorChanged, &AppModel::isLoadingNodesChanged},
+                 &AppModel::loadErrorChanged, &AppModel::isLoadingNodesChanged,
+                 &AppModel::hasLoadedNodesChanged},
                 &NodeListState::changed))
         return;
     emit appModelChanged();
@@ -32,7 +33,7 @@ NodeListRules::Body NodeListState::body() const
     if (!m_appModel)
         return NodeListRules::Body::empty;
     return NodeListRules::body(m_appModel->hasLoadError(), groupCount(),
-                               m_appModel->isLoadingNodes());
+                               m_appModel->isLoadingNodes(), m_appModel->hasLoadedNodes());
 }
 
 QString NodeListState::loadErrorText() const

@@ -19,6 +19,7 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
     , m_prompt(services.prompt)
     , m_extensions(services.extensions)
     , m_sceneGraph(services.sceneGraph)
+    , m_desktopAppearance(services.desktopBus)
 {
     m_model = std::make_unique<AppModel>(AppModel::Services{
         UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, Clock::system()});

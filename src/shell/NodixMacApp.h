@@ -31,6 +31,8 @@ public:
         SystemExtensionManager &extensions;
         // Settled before the first window is made; none leaves Qt's own choice.
         SceneGraphChoice *sceneGraph = nullptr;
+        // Where the desktop's settings portal tells the colour scheme it prefers.
+        QDBusConnection desktopBus = QDBusConnection::sessionBus();
     };
 
     explicit NodixMacApp(Services services, QObject *parent = nullptr);
@@ -47,6 +49,8 @@ public:
     AppModel &model() { return *m_model; }
     AuthManager &auth() { return *m_auth; }
     QQmlApplicationEngine &engine() { return m_engine; }
+    // Null until the scenes have loaded.
+    MenuBarExtra *menuBarExtra() { return m_menuBarExtra.get(); }
 
 private:
     std::unique_ptr<VPNPreferences> m_vpnPreferences;

@@ -1,13 +1,24 @@
 #include "SingleInstance.h"
 
 #include "LaunchMessage.h"
+#include "PrivateFolder.h"
 
 #include <QLocalSocket>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int answerTimeoutMs = 2000;
+
+// What a launch was given (a sign-in redirect can carry a code) goes only to this same user.
+bool runsAsThisUser(const QLocalSocket &socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
+}
 
 } // namespace
 
@@ -27,20 +38,31 @@ SingleInstance::SingleInstance(QString name, QObject *parent)
 
 QString SingleInstance::defaultName()
 {
-    return QStringLiteral("halvex-vpn-%1").arg(getuid());
+    const PrivateFolder folder = PrivateFolder::forThisUser();
+    if (!folder.isUsable()) {
+        qWarning().noquote() << "SingleInstance: not listening for later launches:"
+                             << folder.refusal();
+        return {};
+    }
+    return folder.path() + QStringLiteral("/halvex-vpn");
 }
 
 bool SingleInstance::forwardToRunning(const QStringList &arguments)
 {
+    if (m_name.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (socket.waitForConnected(answerTimeoutMs)) {
-        socket.write(LaunchMessage::frame(arguments));
-        socket.waitForBytesWritten(answerTimeoutMs);
-        socket.disconnectFromServer();
-        return true;
+        if (runsAsThisUser(socket)) {
+            socket.write(LaunchMessage::frame(arguments));
+            socket.waitForBytesWritten(answerTimeoutMs);
+            socket.disconnectFromServer();
+            return true;
+        }
+        qWarning().noquote() << "SingleInstance: another user listens at" << m_name;
     }
-    // Nobody answers: a socket left by a program that crashed is taken over.
+    // No copy of this user's answers: a socket left by one that crashed is taken over.
     QLocalServer::removeServer(m_name);
     m_server.listen(m_name);
     return false;

@@ -10,9 +10,12 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(QString name = defaultName(), QObject *parent = nullptr);
 
-    // True when another instance took `arguments`; otherwise this one starts listening.
+    // True when another instance of this same user took `arguments`; otherwise this one starts
+    // listening.
     bool forwardToRunning(const QStringList &arguments);
 
+    // The socket in this user's private folder; empty, after one logged line saying why, when
+    // that folder fails its check: the program then starts on its own.
     static QString defaultName();
 
 signals:

@@ -1,7 +1,7 @@
 #include "accounts/AccountRules.h"
 
-#include "support/LanguageScope.h"
 #include "accounts/DeviceActivity.h"
+#include "support/LanguageScope.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,33 @@ TEST(AccountHeaderRules, LookedUpTextsFollowTheInterfaceLanguageAndProviderNames
     EXPECT_EQ(providersText(makeUser({}, u"a@b.c"_qs, {u"apple"_qs, u"email"_qs})),
               u"Angemeldet mit Apple, E-Mail"_qs);
     EXPECT_EQ(deviceSubtitle(makeDevice({}, {}), now, english), u"Angemeldet"_qs);
+}
+
+// The sign-in methods line joins the provider names into one sentence of each language; the
+// looked-up "Email" stands where its form fits the sentence around it.
+TEST(AccountHeaderRules, TheSignInMethodsLineReadsInEveryLanguage)
+{
+    // clang-format off
+    const std::vector<std::pair<AppLanguage, QString>> cases{
+        {AppLanguage::en, u"Signed in with Apple, Email"_qs},
+        {AppLanguage::es, u"Sesión iniciada con Apple, Correo electrónico"_qs},
+        {AppLanguage::de, u"Angemeldet mit Apple, E-Mail"_qs},
+        {AppLanguage::pt, u"Sessão iniciada com Apple, E-mail"_qs},
+        {AppLanguage::ja, u"Apple, メールでサインイン中"_qs},
+        {AppLanguage::ko, u"로그인 방식: Apple, 이메일"_qs},
+        {AppLanguage::ru, u"Способ входа: Apple, Эл. почта"_qs},
+        {AppLanguage::it, u"Accesso con Apple, Email"_qs},
+        {AppLanguage::fr, u"Connecté avec Apple, E-mail"_qs},
+        {AppLanguage::sv, u"Inloggad med Apple, E-post"_qs},
+    };
+    // clang-format on
+    ASSERT_EQ(cases.size(), AppLanguage::allCases().size());
+    for (const auto &[language, text] : cases) {
+        const LanguageScope scope(language);
+        const QString line = providersText(makeUser({}, u"a@b.c"_qs, {u"apple"_qs, u"email"_qs}))
+                                 .value_or(QString());
+        EXPECT_EQ(line, text) << language.code().toStdString() << ": " << line.toStdString();
+    }
 }
 
 TEST(DeviceRowRules, ThePlatformPicksTheSymbolWhateverItsCase)

@@ -1,8 +1,9 @@
 #include "accounts/AccountViewModel.h"
 
 #include "AccountFixture.h"
-#include "support/LanguageScope.h"
 #include "accounts/AccountRules.h"
+#include "core/SessionStore.h"
+#include "support/LanguageScope.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -133,6 +134,74 @@ TEST_F(AccountViewModelTest, GoingAwayBeforeTheAccountArrivesSkipsTheDeviceList)
     // One more round trip: a device request sent after the account would be in by then.
     run(auth->refreshAccount());
     EXPECT_EQ(backend.count(u"GET"_qs, devicesPath), 0);
+}
+
+// Ann's devices stay in the account manager after she signs out; Bo signs in on the same
+// computer and must never see them, however his session begins.
+TEST_F(AccountViewModelTest, AnotherAccountsDevicesAreNeverShownAfterASignIn)
+{
+    const struct {
+        const char *way;
+        bool shownBefore;
+        std::function<void()> begin;
+    } ways[] = {
+        {"sign-in sheet over the open screen", true,
+         [this] { signInByEmail(u"tok-2"_qs, u"u-2"_qs); }},
+        {"sign-in screen, then the account screen", false,
+         [this] { signInByEmail(u"tok-2"_qs, u"u-2"_qs); }},
+        {"session restored under the open screen", true,
+         [this] {
+             SessionStore::saveToken(u"tok-2"_qs);
+             auth->restoreSession();
+         }},
+    };
+    const QStringList bosDevices{installID, u"bo-watch"_qs};
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        signInWithDevices();
+        account.appear();
+        ASSERT_TRUE(Wait::until([&] { return account.devices()->rowCount() == 3; }));
+        account.disappear();
+        auth->signOut();
+        EXPECT_EQ(auth->devices().size(), 3) << "the manager keeps the list";
+        EXPECT_EQ(account.devices()->rowCount(), 0);
+        EXPECT_FALSE(account.showsNoDevices());
+
+        QStringList shown;
+        const auto note = [&] {
+            for (const DeviceDTO &device : account.devices()->devices())
+                shown << device.token;
+        };
+        const QMetaObject::Connection noting =
+            QObject::connect(account.devices(), &QAbstractItemModel::modelReset, note);
+        backend.script(u"GET"_qs, accountPath, accountReply(u"u-2"_qs));
+        backend.script(u"GET"_qs, devicesPath, AuthManagerTest::devicesReply(bosDevices).held());
+        const int lists = backend.count(u"GET"_qs, devicesPath);
+        if (way.shownBefore)
+            account.appear();
+        way.begin();
+        if (!way.shownBefore)
+            account.appear();
+
+        ASSERT_TRUE(Wait::until([&] { return backend.heldCount() == 1; }));
+        EXPECT_EQ(backend.count(u"GET"_qs, devicesPath), lists + 1);
+        EXPECT_EQ(backend.requestsTo(u"GET"_qs, devicesPath).last().header("authorization"),
+                  "Bearer tok-2");
+        EXPECT_TRUE(account.signedIn());
+        EXPECT_EQ(account.devices()->rowCount(), 0);
+        EXPECT_FALSE(account.hasDevices());
+        EXPECT_FALSE(account.showsNoDevices()) << "Bo's list has not arrived yet";
+
+        backend.releaseHeld();
+        ASSERT_TRUE(Wait::until([&] { return account.devices()->rowCount() == 2; }));
+        EXPECT_EQ(row(*account.devices(), 1, AccountDeviceList::tokenRole), u"bo-watch"_qs);
+        EXPECT_FALSE(shown.contains(phoneToken));
+        EXPECT_FALSE(shown.contains(tabletToken));
+        QObject::disconnect(noting);
+        account.disappear();
+        auth->signOut();
+        backend.script(u"GET"_qs, devicesPath, AuthManagerTest::devicesReply(bosDevices));
+    }
 }
 
 TEST_F(AccountViewModelTest, EachAlertHasItsTitleMessageAndDestructiveButton)

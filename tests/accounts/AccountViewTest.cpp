@@ -324,7 +324,7 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
     ASSERT_NE(load(), nullptr);
     ASSERT_TRUE(Wait::until([&] { return shows(item(u"accountAddEmailButton"_qs)); }));
     EXPECT_FALSE(shows(item(u"accountEmail"_qs)));
-    EXPECT_TRUE(shows(item(u"accountNoDevices"_qs)));
+    EXPECT_TRUE(Wait::until([&] { return shows(item(u"accountNoDevices"_qs)); }));
     EXPECT_FALSE(shows(item(u"accountDeviceCount"_qs)));
     shoot(u"synthetic-no-devices"_qs);
 
@@ -429,6 +429,52 @@ TEST_P(AccountViewTest, AGuestIsOfferedTheSignInSheet)
     ASSERT_TRUE(Wait::until([&] { return sheet(u"signInSheetLoader"_qs) == nullptr; }));
     ASSERT_TRUE(Wait::until([&] { return shows(item(u"accountHeader"_qs)); }));
     EXPECT_FALSE(shows(item(u"accountGuest"_qs)));
+    // The new account's own devices are fetched for it.
+    ASSERT_TRUE(Wait::until([&] { return shows(item(u"accountDevice2"_qs)); }));
+}
+
+TEST_P(AccountViewTest, TabScrollsTheFocusedControlIntoView)
+{
+    signInByEmail();
+    QJsonArray devices;
+    for (int i = 0; i < 12; ++i)
+        devices.append(QJsonObject{{"token", u"dev-%1"_qs.arg(i)},
+                                   {"name", u"Phone %1"_qs.arg(i)},
+                                   {"platform", "iOS"},
+                                   {"isCurrent", i == 0}});
+    backend.script(u"GET"_qs, accountPath, accountReply(u"u-1"_qs));
+    backend.script(u"GET"_qs, devicesPath, devicesReply(devices));
+    ASSERT_NE(load(), nullptr);
+    ASSERT_TRUE(Wait::until([&] { return shows(item(u"accountDevice11"_qs)); }));
+    view.render();
+    QQuickItem *scroller = item(u"accountScroller"_qs);
+    const qreal bottom = scroller->property("contentHeight").toReal() - scroller->height();
+    ASSERT_GT(bottom, 300) << "the list is longer than the sheet";
+
+    const struct {
+        const char *what;
+        qreal startY;
+        QString target;
+        int row;
+    } cases[] = {
+        {"the name button from the bottom", bottom, u"accountNameButton"_qs, -1},
+        {"Delete Account from the top", 0, u"accountDeleteButton"_qs, -1},
+        {"the last device's remove button from the top", 0, u"deviceRemoveButton"_qs, 11},
+        {"the first device's remove button from the bottom", bottom, u"deviceRemoveButton"_qs, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        scroller->setProperty("contentY", c.startY);
+        QQuickItem *target = c.row < 0 ? item(c.target) : inRow(c.row, c.target);
+        ASSERT_NE(target, nullptr);
+        for (int step = 0; step < 40 && view.window()->activeFocusItem() != target; ++step)
+            QTest::keyClick(view.window(), Qt::Key_Tab);
+        ASSERT_EQ(view.window()->activeFocusItem(), target);
+        const QRectF box = target->mapRectToItem(scroller, target->boundingRect());
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.bottom(), scroller->height());
+    }
+    shoot(u"tab-scrolled"_qs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, AccountViewTest, testing::Values(false, true),

@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QMetaProperty>
+#include <QSignalSpy>
 
 namespace {
 
@@ -567,5 +568,65 @@ TEST_F(AuthManagerTest, ChangesAnsweredAfterSignOutAreNotAdopted)
         EXPECT_EQ(auth->currentUser(), std::nullopt) << c.what;
         EXPECT_EQ(SessionStore::loadToken(), std::nullopt) << c.what;
         EXPECT_EQ(SessionStore::loadUser(), std::nullopt) << c.what;
+    }
+}
+
+// A sign-out keeps the device list, so whose list it is has to be told: it is the current one
+// only in the session that fetched it, and under the same account's new token.
+TEST_F(AuthManagerTest, TheDeviceListIsCurrentOnlyInTheSessionThatFetchedIt)
+{
+    const QStringList annsDevices{installID, QStringLiteral("ann-phone")};
+    const QStringList bosDevices{installID};
+    const auto listArrives = [this](const QStringList &devices) {
+        return [this, devices] {
+            backend.script(QStringLiteral("GET"), devicesPath, devicesReply(devices));
+            run(auth->loadDevices());
+        };
+    };
+    const auto restore = [this] {
+        auth->restoreSession();
+        Wait::drain();
+    };
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        bool current;
+        QStringList devices;
+    } steps[] = {
+        {"Ann signed in", [this] { signInByEmail(); }, false, {}},
+        {"Ann's list arrived", listArrives(annsDevices), true, annsDevices},
+        {"Ann's session restored again", restore, true, annsDevices},
+        {"an address attached under a new token",
+         [this] {
+             backend.script(QStringLiteral("POST"), attachRequestPath,
+                            FakeReply::json({{QStringLiteral("ok"), true}}));
+             backend.script(QStringLiteral("POST"), attachVerifyPath,
+                            tokenReply(QStringLiteral("tok-1b")));
+             run(auth->requestAttachEmail(QStringLiteral("new@example.org")));
+             ASSERT_TRUE(run(auth->verifyAttachEmail(QStringLiteral("4321"))));
+         },
+         true, annsDevices},
+        {"signed out", [this] { auth->signOut(); }, false, annsDevices},
+        {"Bo signed in", [this] { signInByEmail(QStringLiteral("tok-2"), QStringLiteral("u-2")); },
+         false, annsDevices},
+        {"Bo's list arrived", listArrives(bosDevices), true, bosDevices},
+        {"Cy's saved session restored",
+         [&] {
+             SessionStore::saveToken(QStringLiteral("tok-3"));
+             restore();
+         },
+         false, bosDevices},
+    };
+    QSignalSpy changes(auth.get(), &AuthManager::devicesAreCurrentChanged);
+    bool current = false;
+    int expectedChanges = 0;
+    for (const auto &step : steps) {
+        step.run();
+        expectedChanges += step.current != current ? 1 : 0;
+        current = step.current;
+        EXPECT_EQ(auth->devicesAreCurrent(), step.current) << step.step;
+        EXPECT_EQ(auth->property("devicesAreCurrent").toBool(), step.current) << step.step;
+        EXPECT_EQ(deviceTokens(*auth), step.devices) << step.step;
+        EXPECT_EQ(changes.count(), expectedChanges) << step.step;
     }
 }

@@ -94,6 +94,34 @@ TEST_F(LoadNodes, PublishesTheListAndMakesTheBestNodeActive)
     EXPECT_EQ(defaults().string("activeNodeAddress"), "bravo");
 }
 
+TEST_F(LoadNodes, TheFirstLoadEndsWhateverItsOutcome)
+{
+    const struct {
+        const char *name;
+        FakeReply reply;
+    } cases[] = {
+        {"nodes", Wire::nodes({Wire::node("alpha", "Germany", "DE", true, 5)})},
+        {"no nodes", Wire::nodes({})},
+        {"error", FakeReply::error(502, "upstream gone")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        destroyModel();
+        backend.script("GET", "/api/nodes", c.reply.held());
+        EXPECT_FALSE(model().hasLoadedNodes());
+        QSignalSpy loaded(&model(), &AppModel::hasLoadedNodesChanged);
+        auto load = model().loadNodes(false);
+        ASSERT_TRUE(eventually([&] { return backend.heldCount() == 1; }));
+        EXPECT_FALSE(model().hasLoadedNodes());
+
+        backend.releaseHeld();
+        Wait::result(std::move(load));
+        EXPECT_TRUE(model().hasLoadedNodes());
+        EXPECT_FALSE(model().isLoadingNodes());
+        EXPECT_EQ(loaded.count(), 1);
+    }
+}
+
 TEST_F(LoadNodes, ForcedLoadAsksTheBackendToRefresh)
 {
     scriptStandardNodes();

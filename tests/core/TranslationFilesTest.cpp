@@ -138,6 +138,21 @@ TEST(TranslationFiles, EveryTranslationKeepsThePlaceholdersOfItsKey)
     }
 }
 
+// The device-removal message sets the label in straight double quotes at its start, as its key
+// does, in every language: not in a language's own quotation marks, nor after other words.
+TEST(TranslationFiles, TheRemovalMessageStartsWithTheLabelInTheKeysQuotes)
+{
+    const QString key =
+        QStringLiteral("\"%@\" will be removed from your account's device list. It stays signed "
+                       "in until you also sign out on that device.");
+    for (const AppLanguage language : translatedLanguages()) {
+        const std::map<QString, QString> table = tableOf(readTranslationFile(pathOf(language)));
+        ASSERT_EQ(table.count(key), 1u) << language.code().toStdString();
+        EXPECT_TRUE(table.at(key).startsWith(QStringLiteral("\"%@\"")))
+            << language.code().toStdString() << ": " << table.at(key).toStdString();
+    }
+}
+
 TEST(TranslationFiles, TheCompiledTablesAnswerWithTheFilesTranslations)
 {
     for (const AppLanguage language : translatedLanguages()) {

@@ -321,3 +321,53 @@ TEST_P(SettingsView, EveryRowIsReachedWithTabAndWorkedWithTheKeyboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SettingsView, ::testing::Values(false, true));
+
+// The header of a pushed page has the back button on one side and nothing on the other.
+class SettingsHeader : public SettingsView {
+protected:
+    // The title is drawn whole, clear of the back button.
+    void expectWholeTitle(const QString &expected) const
+    {
+        view.render();
+        const QQuickItem *title = view.find(u"navigationTitle"_qs);
+        const QQuickItem *back = view.find(u"backButton"_qs);
+        EXPECT_EQ(title->property("text").toString().toStdString(), expected.toStdString());
+        EXPECT_FALSE(title->property("truncated").toBool());
+        const qreal drawnLeft = (title->width() - title->property("contentWidth").toReal()) / 2;
+        EXPECT_GE(title->mapToScene(QPointF(drawnLeft, 0)).x(),
+                  back->mapToScene(QPointF(back->width(), 0)).x());
+    }
+};
+
+TEST_P(SettingsHeader, PushedPagesShowTheirWholeTitleInEveryLanguage)
+{
+    const struct {
+        QString link;
+        QString page;
+        QString title;
+    } pages[] = {
+        {u"languageRow"_qs, u"languageSettingsView"_qs, u"Language"_qs},
+        {u"privacyLink"_qs, u"legalPageView"_qs, u"Privacy Policy"_qs},
+        {u"termsLink"_qs, u"legalPageView"_qs, u"Terms of Service"_qs},
+        {u"helpLink"_qs, u"legalPageView"_qs, u"Help & Support"_qs},
+    };
+    for (const auto &entry : pages) {
+        SCOPED_TRACE(entry.link.toStdString());
+        ASSERT_TRUE(view.click(revealed(entry.link)));
+        ASSERT_TRUE(settle());
+        // The legal pages keep the language they were first made in, and a language change
+        // rebuilds the whole window: each language's title is handed to the pushed page.
+        QObject *page = view.find<QObject>(entry.page);
+        for (const AppLanguage language : AppLanguage::allCases()) {
+            SCOPED_TRACE(language.code().toStdString());
+            page->setProperty("title", LocalizationManager::translate(entry.title, language));
+            expectWholeTitle(LocalizationManager::translate(entry.title, language));
+            if (language == AppLanguage::ru)
+                shot(u"settings-header-ru-"_qs + entry.link);
+        }
+        ASSERT_TRUE(view.click(u"backButton"_qs));
+        ASSERT_TRUE(settle());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Light, SettingsHeader, ::testing::Values(false));

@@ -12,6 +12,42 @@ const QString signInSheet = QStringLiteral("signInWindow");
 const QString editNameSheet = QStringLiteral("editNameWindow");
 const QString addEmailSheet = QStringLiteral("addEmailWindow");
 
+// Notes the device labels the account sheet shows: as its content is made and at every frame
+// it prepares after that, each time it opens.
+class DeviceLabelWatch : public QObject {
+public:
+    explicit DeviceLabelWatch(std::function<QStringList()> shown)
+        : m_shown(std::move(shown))
+    {
+        QGuiApplication::instance()->installEventFilter(this);
+    }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QQuickWindow *>(watched);
+        if (event->type() == QEvent::Show && window && window->objectName() == accountSheet) {
+            note();
+            connect(window, &QQuickWindow::afterAnimating, this, &DeviceLabelWatch::note,
+                    Qt::UniqueConnection);
+        }
+        return false;
+    }
+
+private:
+    void note()
+    {
+        for (const QString &label : m_shown()) {
+            if (!seen.contains(label))
+                seen << label;
+        }
+    }
+
+    std::function<QStringList()> m_shown;
+};
+
 } // namespace
 
 class AccountWalkTest : public ApplicationFixture {
@@ -60,6 +96,58 @@ public:
             ++rows;
         return rows;
     }
+
+    // The labels of the device rows the account sheet shows.
+    QStringList shownDeviceLabels()
+    {
+        QStringList labels;
+        for (int row = 0; QQuickItem *entry = itemInWindow(
+                              accountSheet, QStringLiteral("accountDevice%1").arg(row));
+             ++row) {
+            const auto *label = entry->findChild<QQuickItem *>(QStringLiteral("deviceLabel"));
+            if (entry->isVisible() && label)
+                labels << label->property("text").toString();
+        }
+        return labels;
+    }
+
+    // A backend console line starting with `prefix` after its first `seen` lines.
+    bool backendSawSince(const QString &prefix, qsizetype seen)
+    {
+        return Wait::until([&] {
+            return std::any_of(console.cbegin() + seen, console.cend(),
+                               [&](const QString &line) { return line.startsWith(prefix); });
+        });
+    }
+
+    // Ann, signed in on this computer and on her phone, has looked at her devices and signed
+    // out: the account manager still holds her list.
+    bool annSignedInOnTwoDevicesAndOut()
+    {
+        // The sign-in screen has faded out, and goes with its typed address.
+        if (!signInFromTheMainWindow(QStringLiteral("ann@example.org")) ||
+            !Wait::until([&] { return mainContentOpacity() == 1; }) ||
+            !backendSaw(QStringLiteral("POST /api/auth/link 2")))
+            return false;
+        linkAnotherDevice(QStringLiteral("ANN-PHONE"), annPhone);
+        return openAccount() && Wait::until([&] { return deviceRows() == 2; }) &&
+               shownDeviceLabels().contains(annPhone) &&
+               clickInWindow(accountSheet, QStringLiteral("accountSignOutButton")) &&
+               confirmAlert() && closes(accountSheet) && shows(QStringLiteral("loginEmailField"));
+    }
+
+    // After Bo's sign-in the sheet lists his devices only (this computer), fetched for him.
+    void expectOnlyBosDevices(qsizetype signedInAt)
+    {
+        EXPECT_TRUE(backendSawSince(QStringLiteral("GET /api/account/devices 200"), signedInAt));
+        EXPECT_TRUE(Wait::until([&] { return deviceRows() == 1; }));
+        EXPECT_TRUE(showsIn(accountSheet, QStringLiteral("deviceBadge")));
+        EXPECT_FALSE(itemInWindow(accountSheet, QStringLiteral("accountNoDevices"))->isVisible());
+        EXPECT_FALSE(watch.seen.contains(annPhone)) << watch.seen.join(u", ").toStdString();
+    }
+
+    const QString annPhone = QStringLiteral("Ann's Phone");
+    DeviceLabelWatch watch{[this] { return shownDeviceLabels(); }};
 };
 
 TEST_F(AccountWalkTest, AGuestSignsInThroughTheAccountSheetAndSeesTheAccount)
@@ -108,6 +196,33 @@ TEST_F(AccountWalkTest, AGuestSignsInThroughTheAccountSheetAndSeesTheAccount)
     EXPECT_TRUE(showsIn(accountSheet, QStringLiteral("deviceBadge")));
 }
 
+TEST_F(AccountWalkTest, SignedInFromTheAccountSheetTheNextAccountSeesOnlyItsOwnDevices)
+{
+    ASSERT_TRUE(annSignedInOnTwoDevicesAndOut());
+    ASSERT_TRUE(enterAsGuest());
+    ASSERT_TRUE(openAccount());
+    ASSERT_TRUE(clickInWindow(accountSheet, QStringLiteral("accountSignInButton")));
+    ASSERT_TRUE(opens(signInSheet));
+    watch.seen.clear();
+    const qsizetype signedInAt = console.size();
+    ASSERT_TRUE(signInByEmail(signInSheet, QStringLiteral("bo@example.org")));
+    ASSERT_TRUE(closes(signInSheet));
+    ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountHeader")));
+    EXPECT_EQ(textIn(accountSheet, QStringLiteral("accountEmail")),
+              QStringLiteral("bo@example.org"));
+    expectOnlyBosDevices(signedInAt);
+}
+
+TEST_F(AccountWalkTest, SignedInOnTheSignInScreenTheNextAccountSeesOnlyItsOwnDevices)
+{
+    ASSERT_TRUE(annSignedInOnTwoDevicesAndOut());
+    watch.seen.clear();
+    const qsizetype signedInAt = console.size();
+    ASSERT_TRUE(signInFromTheMainWindow(QStringLiteral("bo@example.org")));
+    ASSERT_TRUE(openAccount());
+    expectOnlyBosDevices(signedInAt);
+}
+
 TEST_F(AccountWalkTest, ASignedInUserRenamesRemovesADeviceAndSignsOut)
 {
     ASSERT_TRUE(signInFromTheMainWindow(QStringLiteral("bo@example.org")));
@@ -153,6 +268,36 @@ TEST_F(AccountWalkTest, ASignedInUserRenamesRemovesADeviceAndSignsOut)
     EXPECT_TRUE(shows(QStringLiteral("loginEmailField")));
     EXPECT_FALSE(app->auth().isAuthenticated());
     EXPECT_FALSE(app->model().hasEnteredApp());
+}
+
+TEST_F(AccountWalkTest, TabBringsAControlScrolledOutOfViewIntoView)
+{
+    ASSERT_TRUE(signInFromTheMainWindow(QStringLiteral("di@example.org")));
+    ASSERT_TRUE(backendSaw(QStringLiteral("POST /api/auth/link 2")));
+    for (int phone = 1; phone <= 8; ++phone)
+        linkAnotherDevice(QStringLiteral("PHONE-%1").arg(phone),
+                          QStringLiteral("Phone %1").arg(phone));
+    ASSERT_TRUE(openAccount());
+    ASSERT_TRUE(Wait::until([&] { return deviceRows() == 9; }));
+
+    QQuickWindow *sheet = windowNamed(accountSheet);
+    QQuickItem *scroller = itemInWindow(accountSheet, QStringLiteral("accountScroller"));
+    QQuickItem *nameButton = itemInWindow(accountSheet, QStringLiteral("accountNameButton"));
+    // The rows have been laid out: the list runs far below the sheet.
+    const auto bottom = [&] {
+        return scroller->property("contentHeight").toReal() - scroller->height();
+    };
+    ASSERT_TRUE(Wait::until([&] { return bottom() > 200; }));
+    scroller->setProperty("contentY", bottom());
+    ASSERT_LT(nameButton->mapToItem(scroller, QPointF(0, nameButton->height())).y(), 0);
+
+    for (int step = 0; step < 30 && sheet->activeFocusItem() != nameButton; ++step)
+        QTest::keyClick(sheet, Qt::Key_Tab);
+    ASSERT_EQ(sheet->activeFocusItem(), nameButton);
+    const QRectF box = nameButton->mapRectToItem(scroller, nameButton->boundingRect());
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.bottom(), scroller->height());
+    shootWindow(accountSheet, QStringLiteral("account-tab-to-name"));
 }
 
 TEST_F(AccountWalkTest, DeletingTheAccountClosesTheSheetAndReturnsToSignIn)

@@ -86,12 +86,12 @@ public:
         SessionStore::clearSession();
         ASSERT_NE(backend.listen(0), 0);
         beforeLaunch();
-        bundle = std::make_unique<BundleInfo>(
-            QJsonObject{{"NodixServerURL", backend.baseUrl().toString()}});
+        bundle =
+            std::make_unique<BundleInfo>(QJsonObject{{"NodixServerURL", backendUrl().toString()}});
         BundleInfo::setMain(bundle.get());
         app = std::make_unique<NodixMacApp>(NodixMacApp::Services{
             std::make_unique<FileVPNPreferences>(prompt, folder.filePath("vpn.json")), prompt,
-            extensions});
+            extensions, nullptr, desktopBus()});
         ASSERT_TRUE(app->start());
         ASSERT_NE(mainWindow(), nullptr);
         ASSERT_TRUE(Wait::exposed(mainWindow()));
@@ -101,6 +101,10 @@ public:
 
     // What a test stores before the program starts, as an earlier run would have.
     virtual void beforeLaunch() {}
+    // The backend the program talks to: the local stand-in.
+    virtual QUrl backendUrl() const { return backend.baseUrl(); }
+    // Where the program asks the desktop for its colour scheme: this session's bus.
+    virtual QDBusConnection desktopBus() const { return QDBusConnection::sessionBus(); }
 
     void TearDown() override
     {

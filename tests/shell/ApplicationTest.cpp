@@ -3,6 +3,7 @@
 #include "ApplicationFixture.h"
 #include "support/LanguageScope.h"
 
+#include <QMenu>
 #include <QTest>
 
 using Status = VPNManager::Status;
@@ -170,4 +171,66 @@ TEST_F(ApplicationTest, TheFirstRunChooserStandsOverTheWindowUntilALanguageIsCho
     ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
     Wait::drain();
     EXPECT_EQ(windowNamed(chooser), nullptr);
+}
+
+// Every way back to the main window brings it out of the minimised state, to the state it had
+// (a maximised window stays maximised), raised and focused, as it does a covered window.
+TEST_F(ApplicationTest, EveryReopenBringsAMinimisedWindowBack)
+{
+    if (LocalizationManager::shared().needsSelection()) {
+        ASSERT_TRUE(confirmLanguage());
+    }
+    const auto openPanel = [](ApplicationTest &t) {
+        t.app->menuBarExtra()->togglePanel();
+        return t.opens(QStringLiteral("menuBarPanel"));
+    };
+    const struct {
+        const char *name;
+        std::function<void(ApplicationTest &)> reopen;
+    } paths[] = {
+        {"a second launch", [](ApplicationTest &t) { t.app->showMainWindow(); }},
+        {"Open App in the tray panel",
+         [&](ApplicationTest &t) {
+             ASSERT_TRUE(openPanel(t));
+             ASSERT_TRUE(
+                 t.clickInWindow(QStringLiteral("menuBarPanel"), QStringLiteral("openAppButton")));
+         }},
+        {"Open App in the tray menu",
+         [](ApplicationTest &t) {
+             Wait::drain();
+             t.app->menuBarExtra()->menu().findChild<QAction *>("menuOpenApp")->trigger();
+         }},
+        {"Ctrl+0",
+         [&](ApplicationTest &t) {
+             ASSERT_TRUE(openPanel(t));
+             QTest::keyClick(t.windowNamed(QStringLiteral("menuBarPanel")), Qt::Key_0,
+                             Qt::ControlModifier);
+         }},
+    };
+    // What had the focus meanwhile: another program's window.
+    QWindow elsewhere;
+    elsewhere.show();
+    for (const auto &path : paths) {
+        for (const Qt::WindowStates before :
+             {Qt::WindowStates(), Qt::WindowStates(Qt::WindowMaximized)}) {
+            SCOPED_TRACE(testing::Message() << path.name << (before ? ", maximised" : ""));
+            mainWindow()->setWindowStates(before);
+            // The window manager keeps the state under the minimised one.
+            mainWindow()->setWindowStates(before | Qt::WindowMinimized);
+            elsewhere.requestActivate();
+            ASSERT_TRUE(Wait::until([&] {
+                return mainWindow()->visibility() == QWindow::Minimized &&
+                       QGuiApplication::focusWindow() == &elsewhere;
+            }));
+
+            path.reopen(*this);
+            EXPECT_TRUE(Wait::until([&] {
+                return mainWindow()->windowStates() == before &&
+                       QGuiApplication::focusWindow() == mainWindow();
+            })) << "states "
+                << int(mainWindow()->windowStates());
+            EXPECT_TRUE(mainWindow()->isVisible());
+        }
+    }
+    messages.forgive(QStringLiteral("This plugin does not support raise()"));
 }

@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -48,6 +50,33 @@ QColor inkOf(const QIcon &icon)
     }
     return ink;
 }
+
+// Every size the panel's window takes, and those outside the limits it had announced by then:
+// a window manager refuses those (the offscreen platform has none to do it).
+class WindowSizes : public QObject {
+public:
+    explicit WindowSizes(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    QList<QSize> refused;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent *>(event)->size();
+            if (size.expandedTo(m_window->minimumSize()).boundedTo(m_window->maximumSize()) != size)
+                refused.append(size);
+        }
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+};
 
 } // namespace
 
@@ -108,6 +137,23 @@ public:
         QTest::mouseClick(
             extra->panel(), Qt::LeftButton, Qt::NoModifier,
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    // Where the panel's content ends: the bottom of its footer.
+    int contentBottom() const
+    {
+        const QQuickItem *footer = panelItem(QStringLiteral("footer"));
+        return footer ? qCeil(footer->mapToScene(QPointF(0, footer->height())).y()) : -1;
+    }
+
+    // Draws a frame, so the content has laid out whatever changed, and says whether the panel
+    // then fits it.
+    bool fitsItsContent() const
+    {
+        QQuickWindow *panel = extra->panel();
+        panel->grabWindow();
+        return panel->size() == QSize(340, contentBottom()) &&
+               panel->minimumSize() == panel->size() && panel->maximumSize() == panel->size();
     }
 
     MessageCollector messages;
@@ -259,4 +305,67 @@ TEST_F(MenuBarExtraTest, ThePanelsFooterOpensTheMainWindowAndQuits)
     EXPECT_EQ(quitCount, 0);
     clickInPanel(QStringLiteral("quitButton"));
     EXPECT_EQ(quitCount, 1);
+}
+
+TEST_F(MenuBarExtraTest, ThePanelFitsItsContentEachTimeItOpensAndWhileItIsOpen)
+{
+    // First opened on the sign-in screen: no nodes yet.
+    tray().togglePanel();
+    QQuickWindow *panel = tray().panel();
+    ASSERT_NE(panel, nullptr);
+    const WindowSizes sizes(panel);
+    ASSERT_TRUE(fitsItsContent());
+    const int withoutNodes = panel->height();
+    tray().togglePanel();
+
+    // In the app, with nodes: the panel opens at the height of its rows and footer at once.
+    loadStandardNodes();
+    tray().togglePanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->height(), contentBottom());
+    EXPECT_GT(panel->height(), withoutNodes);
+    EXPECT_TRUE(fitsItsContent());
+    const int withNodes = panel->height();
+
+    // While it is open, it follows the list both ways.
+    backend.script("GET", "/api/nodes", Wire::nodes({}));
+    Wait::result(model().loadNodes(false));
+    ASSERT_TRUE(eventually([&] { return fitsItsContent(); }));
+    EXPECT_EQ(panel->height(), withoutNodes);
+    loadStandardNodes();
+    ASSERT_TRUE(eventually([&] { return fitsItsContent(); }));
+    EXPECT_EQ(panel->height(), withNodes);
+    // It stays where it opened, at the top right of this desktop.
+    const QRect area = panel->screen()->availableGeometry();
+    EXPECT_EQ(panel->position(), QPoint(area.right() + 1 - 340, area.top()));
+    EXPECT_TRUE(sizes.refused.isEmpty()) << sizes.refused.size();
+    messages.forgive(QStringLiteral("This plugin does not support propagateSizeHints()"));
+}
+
+TEST_F(MenuBarExtraTest, NothingIsHoveredWhenThePanelOpensAgain)
+{
+    loadStandardNodes();
+    tray().togglePanel();
+    QQuickWindow *panel = tray().panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(eventually([&] { return panel->isExposed(); }));
+    QQuickItem *openApp = panelItem(QStringLiteral("openAppButton"));
+    ASSERT_NE(openApp, nullptr);
+    QTest::mouseMove(panel, QPoint(1, 1));
+    QTest::mouseMove(panel, openApp->mapToScene(QPointF(openApp->width() / 2, 4)).toPoint());
+    ASSERT_TRUE(openApp->property("hovered").toBool());
+
+    // "Open App" gives the focus to the main window, and the panel closes under the pointer.
+    clickInPanel(QStringLiteral("openAppButton"));
+    EXPECT_EQ(openedMainWindow, 1);
+    QWindow mainWindow;
+    mainWindow.show();
+    mainWindow.requestActivate();
+    ASSERT_TRUE(eventually([&] { return !panel->isVisible(); }));
+
+    tray().togglePanel();
+    ASSERT_TRUE(eventually([&] { return panel->isExposed(); }));
+    // Each frame looks again for what lies under the last known pointer position.
+    panel->grabWindow();
+    EXPECT_FALSE(openApp->property("hovered").toBool());
 }

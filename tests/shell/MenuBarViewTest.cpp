@@ -46,6 +46,28 @@ QImage trayPanel(const QColor &panel)
     return image;
 }
 
+// The visible items of `item`'s tree that reach past the left or the right edge of `root`, as
+// "objectName or type "text": left to right"; a text counts with the whole width it draws.
+void collectOverflow(const QQuickItem *item, const QQuickItem *root, QStringList &overflow)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const QVariant drawn = item->property("contentWidth");
+    const qreal width = drawn.isValid() ? std::max(item->width(), drawn.toReal()) : item->width();
+    const QRectF rect = item->mapRectToItem(root, QRectF(0, 0, width, item->height()));
+    if (width > 0 && (rect.left() < -0.5 || rect.right() > root->width() + 0.5)) {
+        const QString name = item->objectName().isEmpty()
+                                 ? QString::fromLatin1(item->metaObject()->className())
+                                 : item->objectName();
+        overflow.append(QStringLiteral("%1 \"%2\": %3 to %4")
+                            .arg(name, item->property("text").toString())
+                            .arg(rect.left())
+                            .arg(rect.right()));
+    }
+    for (const QQuickItem *child : item->childItems())
+        collectOverflow(child, root, overflow);
+}
+
 } // namespace
 
 // The tray's panel content in the light (false) and the dark (true) appearance, over a real
@@ -279,6 +301,46 @@ TEST_P(MenuBarViewTest, AHoveredRowShowsTheBoltAndKeepsItThroughLanguageAndListC
     view.render();
     EXPECT_EQ(view.find("quickConnectRow_node-02"), row);
     EXPECT_EQ(text("quickConnectCaption"), "QUICK CONNECT");
+}
+
+// Whatever the language and the state, the panel keeps its width: the status pill and the
+// footer's buttons keep their full size, and long texts are cut short with an ellipsis inside
+// the panel.
+TEST_P(MenuBarViewTest, EveryLanguageFitsThePanelsWidthInEveryState)
+{
+    givenSavedConfiguration();
+    ASSERT_NE(show(), nullptr);
+    // Reached in this order: first on the sign-in screen, without nodes.
+    const struct {
+        const char *name;
+        std::function<void(MenuBarViewTest &)> reach;
+    } states[] = {
+        {"no nodes", [](MenuBarViewTest &) {}},
+        {"disconnected", [](MenuBarViewTest &t) { t.loadStandardNodes(); }},
+        {"connected", [](MenuBarViewTest &t) { t.connectTo("alpha", "s1"); }},
+        {"connecting", [](MenuBarViewTest &t) { t.report(VPNConnection::reasserting); }},
+        {"disconnecting", [](MenuBarViewTest &t) { t.report(VPNConnection::disconnecting); }},
+        {"invalid", [](MenuBarViewTest &t) { t.report(VPNConnection::invalid); }},
+    };
+    for (const auto &state : states) {
+        state.reach(*this);
+        for (const AppLanguage language : AppLanguage::allCases()) {
+            SCOPED_TRACE(testing::Message() << state.name << ", " << language.code().toStdString());
+            const LanguageScope scope(language);
+            fit();
+            EXPECT_EQ(view.root()->width(), 340);
+            QStringList overflow;
+            collectOverflow(view.root(), view.root(), overflow);
+            EXPECT_TRUE(overflow.isEmpty()) << overflow.join(u'\n').toStdString();
+            for (const char *fixed : {"statusPill", "openAppButton", "quitButton"}) {
+                const QQuickItem *item = view.find(QString::fromLatin1(fixed));
+                // Layouts round sizes to whole points.
+                EXPECT_GE(item->width() + 0.5, item->implicitWidth()) << fixed;
+            }
+            if (language == AppLanguage::ru && state.name == std::string("no nodes"))
+                shoot(QStringLiteral("russian"));
+        }
+    }
 }
 
 TEST_P(MenuBarViewTest, TheKeyboardReachesEveryControl)

@@ -19,16 +19,27 @@ TEST(NodeListBody, TheFirstStateThatHoldsWins)
         qsizetype groups;
         bool hasLoadError;
         bool isLoading;
+        bool hasLoaded;
         Body body;
     } cases[] = {
-        {0, false, false, Body::empty},    {0, false, true, Body::loading},
-        {0, true, false, Body::loadError}, {0, true, true, Body::loadError},
-        {3, false, false, Body::list},     {3, true, false, Body::list},
-        {3, false, true, Body::list},      {1, true, true, Body::list},
+        {0, false, false, true, Body::empty},
+        {0, false, true, true, Body::loading},
+        {0, true, false, true, Body::loadError},
+        {0, true, true, true, Body::loadError},
+        {3, false, false, true, Body::list},
+        {3, true, false, true, Body::list},
+        {3, false, true, true, Body::list},
+        {1, true, true, true, Body::list},
+        // Before the first load has ended nothing says the list is empty.
+        {0, false, false, false, Body::loading},
+        {0, false, true, false, Body::loading},
+        {0, true, false, false, Body::loadError},
+        {2, false, false, false, Body::list},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.hasLoadError << ' ' << c.groups << ' ' << c.isLoading);
-        EXPECT_EQ(body(c.hasLoadError, c.groups, c.isLoading), c.body);
+        SCOPED_TRACE(testing::Message() << c.hasLoadError << ' ' << c.groups << ' ' << c.isLoading
+                                        << ' ' << c.hasLoaded);
+        EXPECT_EQ(body(c.hasLoadError, c.groups, c.isLoading, c.hasLoaded), c.body);
     }
 }
 

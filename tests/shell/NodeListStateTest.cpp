@@ -25,7 +25,8 @@ private:
 TEST_F(NodeListStateTest, TheBodyFollowsTheLoad)
 {
     QSignalSpy changed(&state(), &NodeListState::changed);
-    EXPECT_EQ(state().body(), Body::empty);
+    // Nobody has asked for the list yet, so it is not known to be empty.
+    EXPECT_EQ(state().body(), Body::loading);
     EXPECT_EQ(state().countCaption(), "");
 
     backend.script("GET", "/api/nodes", Wire::nodes({}).held());
@@ -42,6 +43,24 @@ TEST_F(NodeListStateTest, TheBodyFollowsTheLoad)
     EXPECT_EQ(state().body(), Body::list);
     EXPECT_EQ(state().countCaption(), "3 countries");
     EXPECT_EQ(state().headerCaption(), "AVAILABLE NETWORKS");
+}
+
+// At start the wallet is asked for before the nodes: however long it takes, the list is being
+// found, not empty.
+TEST_F(NodeListStateTest, AStalledWalletAtStartShowsTheLoadingState)
+{
+    backend.script("GET", "/api/wallet", FakeReply::json({{"hasWallet", false}}).held());
+    backend.script("GET", "/api/nodes", Wire::nodes({}));
+    auto start = model().bootstrap();
+    ASSERT_TRUE(eventually([&] { return backend.heldCount() == 1; }));
+    EXPECT_EQ(nodeRequests(), 0);
+    EXPECT_EQ(state().body(), Body::loading);
+    EXPECT_FALSE(state().refreshAvailable());
+
+    backend.releaseHeld();
+    Wait::result(std::move(start));
+    EXPECT_EQ(nodeRequests(), 1);
+    EXPECT_EQ(state().body(), Body::empty);
 }
 
 TEST_F(NodeListStateTest, ALoadErrorShowsOnlyWhileNoGroupsExist)

@@ -53,10 +53,30 @@ TEST(SymbolIconsTable, EachSymbolIsDrawnWithTheLucideGlyphOfTheSameMeaning)
         {"questionmark.circle.fill", "circle-help"},
         {"arrow.clockwise", "rotate-cw"},
         {"person.fill", "user"},
+        {"macwindow", "app-window"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.symbol);
         EXPECT_EQ(SymbolIcons::resourceFor(QString::fromLatin1(c.symbol)).toStdString(),
                   std::string(":/halvex/icons/") + c.file + ".svg");
     }
+}
+
+// "Open App" shows a window: its frame with a title bar below the top edge, not a bare frame.
+TEST(SymbolIconsTable, TheWindowGlyphHasATitleBar)
+{
+    const QImage image = SymbolIcons::render(QStringLiteral("macwindow"), Qt::red, QSize(24, 24));
+    ASSERT_FALSE(image.isNull());
+    // Bands of rows inked across most of the glyph, from top to bottom.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixelColor(x, y).alpha() > 200 ? 1 : 0;
+        const bool across = inked >= image.width() * 2 / 3;
+        bands += across && !inBand ? 1 : 0;
+        inBand = across;
+    }
+    EXPECT_EQ(bands, 3) << "the frame's top edge, the title bar and the bottom edge";
 }

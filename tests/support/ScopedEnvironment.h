@@ -2,16 +2,21 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <optional>
 
-// Sets an environment variable for one scope and puts the previous state back afterwards.
+// Sets an environment variable (or unsets it, for no value) for one scope and puts the previous
+// state back afterwards.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
+    ScopedEnvironment(const char *name, const std::optional<QByteArray> &value)
         : m_name(name)
         , m_wasSet(qEnvironmentVariableIsSet(name))
         , m_previous(qgetenv(name))
     {
-        qputenv(name, value);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
     }
     ~ScopedEnvironment()
     {

@@ -51,6 +51,12 @@ void MessageCollector::clear()
     collected.clear();
 }
 
+void MessageCollector::forgive(const QString &message)
+{
+    const QMutexLocker locker(&collectedLock);
+    collected.removeAll(message);
+}
+
 ViewHarness::ViewHarness(QQmlEngine &engine)
     : m_engine(engine)
 {

@@ -19,6 +19,9 @@ public:
 
     QStringList warnings() const;
     void clear();
+    // Forgets each collected `message`: what the offscreen platform says it cannot do (raise a
+    // window, pass its size limits on), where a test has the program do just that.
+    void forgive(const QString &message);
 };
 
 // Loads one QML component into an offscreen window so a test can find items by objectName,
