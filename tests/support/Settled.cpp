@@ -1,11 +1,11 @@
 #include "Settled.h"
 
+#include "SceneWalk.h"
 #include "TestSupport.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QtQuick/private/qquickitemview_p_p.h>
 #include <QtQuick/private/qquickitemviewtransition_p.h>
 #include <QtQuickTest/quicktest.h>
@@ -94,25 +94,17 @@ bool isStill(QQuickWindow *window)
 QStringList movingParts(QQuickWindow *window)
 {
     QStringList moving;
-    QList<QObject *> pending{window->contentItem()};
-    pending.append(window->children());
-    QSet<QObject *> seen;
-    while (!pending.isEmpty()) {
-        QObject *object = pending.takeLast();
+    QList<QObject *> roots{window->contentItem()};
+    roots.append(window->children());
+    visitScene(roots, [&](QObject *object) {
         // Another window (a sheet) is looked at on its own; an endless animation runs its
         // steps itself.
-        if (seen.contains(object) || (object != window && qobject_cast<QWindow *>(object)) ||
-            isEndlessAnimation(object))
-            continue;
-        seen.insert(object);
+        if (qobject_cast<QWindow *>(object) || isEndlessAnimation(object))
+            return SceneVisit::skipParts;
         if (const std::optional<QString> motion = motionOf(object))
             moving.append(*motion);
-        pending.append(object->children());
-        if (auto *item = qobject_cast<QQuickItem *>(object)) {
-            for (QQuickItem *child : item->childItems())
-                pending.append(child);
-        }
-    }
+        return SceneVisit::goOn;
+    });
     return moving;
 }
 

@@ -1,12 +1,12 @@
 #include "ViewHarness.h"
 
+#include "SceneWalk.h"
 #include "Settled.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QQmlComponent>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -124,27 +124,20 @@ QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &proper
 
 QObject *ViewHarness::findObject(const QString &objectName, const QMetaObject &type) const
 {
-    QList<QObject *> pending;
+    QList<QObject *> roots;
     if (m_root)
-        pending.append(m_root);
+        roots.append(m_root);
     else if (m_window)
-        pending.append({m_window.data(), m_window->contentItem()});
-    QSet<QObject *> seen;
-    while (!pending.isEmpty()) {
-        QObject *object = pending.takeFirst();
-        if (!object || seen.contains(object))
-            continue;
-        seen.insert(object);
-        if (object != m_root && object != m_window && object->metaObject()->inherits(&type) &&
-            (objectName.isEmpty() || object->objectName() == objectName))
-            return object;
-        pending.append(object->children());
-        if (auto *item = qobject_cast<QQuickItem *>(object)) {
-            for (QQuickItem *child : item->childItems())
-                pending.append(child);
-        }
-    }
-    return nullptr;
+        roots.append({m_window.data(), m_window->contentItem()});
+    QObject *found = nullptr;
+    visitScene(roots, [&](QObject *object) {
+        if (object == m_root || object == m_window || !object->metaObject()->inherits(&type) ||
+            (!objectName.isEmpty() && object->objectName() != objectName))
+            return SceneVisit::goOn;
+        found = object;
+        return SceneVisit::stop;
+    });
+    return found;
 }
 
 void ViewHarness::attach(QQuickWindow *window)
