@@ -336,6 +336,10 @@
         <translation>Espandi %@</translation>
     </message>
     <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
         <source>Connecting…</source>
         <translation>Connessione…</translation>
     </message>

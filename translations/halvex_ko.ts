@@ -336,6 +336,10 @@
         <translation>%@ 펼치기</translation>
     </message>
     <message>
+        <source>Refresh</source>
+        <translation>새로고침</translation>
+    </message>
+    <message>
         <source>Connecting…</source>
         <translation>연결 중…</translation>
     </message>

@@ -336,6 +336,10 @@
         <translation>Expandir %@</translation>
     </message>
     <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
         <source>Connecting…</source>
         <translation>A ligar…</translation>
     </message>

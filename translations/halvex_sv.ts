@@ -336,6 +336,10 @@
         <translation>Fäll ut %@</translation>
     </message>
     <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
         <source>Connecting…</source>
         <translation>Ansluter…</translation>
     </message>

@@ -34,6 +34,8 @@ void LoginViewModel::setAuth(AuthManager *auth)
                 &LoginViewModel::onSignedInChanged);
         connect(auth, &AuthManager::isBusyChanged, this, &LoginViewModel::onBusyChanged);
     }
+    m_signedInWith.reset();
+    holdWhileSignedIn();
     emit authChanged();
     emit stateChanged();
     emit textsChanged();
@@ -76,11 +78,15 @@ void LoginViewModel::setCode(const QString &code)
 
 bool LoginViewModel::codeStep() const
 {
+    if (m_signedInWith)
+        return m_signedInWith->codeStep;
     return m_auth && m_auth->awaitingCode();
 }
 
 bool LoginViewModel::busy() const
 {
+    if (m_signedInWith)
+        return m_signedInWith->busy;
     return m_auth && m_auth->isBusy();
 }
 
@@ -207,8 +213,20 @@ void LoginViewModel::continueWithoutAccount()
 
 void LoginViewModel::onSignedInChanged()
 {
+    holdWhileSignedIn();
+    emit stateChanged();
+    emit textsChanged();
     if (m_auth && m_auth->isAuthenticated() && m_asSheet)
         emit dismissRequested();
+}
+
+void LoginViewModel::holdWhileSignedIn()
+{
+    const bool signedIn = m_auth && m_auth->isAuthenticated();
+    if (!signedIn)
+        m_signedInWith.reset();
+    else if (!m_signedInWith)
+        m_signedInWith = Shown{m_auth->awaitingCode(), m_auth->isBusy()};
 }
 
 void LoginViewModel::onBusyChanged()

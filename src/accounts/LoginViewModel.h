@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 // The sign-in screen's rules: which step shows, which controls are enabled and how dimmed,
 // what every text says, and what each control starts. The step, progress and error come from
-// the account manager; the screen itself keeps only the typed address and code.
+// the account manager; the screen itself keeps only the typed address and code. Once the user is
+// signed in the screen is on its way out: it keeps the step and progress it showed then, while
+// the account manager moves on.
 class LoginViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -116,8 +119,16 @@ signals:
     void codeRejected();
 
 private:
+    // What the screen showed when the user signed in.
+    struct Shown {
+        bool codeStep = false;
+        bool busy = false;
+    };
+
     void onSignedInChanged();
     void onBusyChanged();
+    // Keeps what shows now while signed in; follows the account manager again otherwise.
+    void holdWhileSignedIn();
 
     QPointer<AuthManager> m_auth;
     QPointer<AppModel> m_model;
@@ -126,4 +137,5 @@ private:
     QString m_code;
     // A verify started here has not ended yet.
     bool m_verifying = false;
+    std::optional<Shown> m_signedInWith;
 };

@@ -23,7 +23,7 @@ Item {
         id: message
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: 10
-        width: Math.min(implicitWidth, label.width - 20)
+        width: Math.max(0, Math.min(implicitWidth, label.width - 20))
         text: label.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -3,7 +3,9 @@ import Halvex.Core
 import Halvex.Shell
 
 // A headline that steps through the connecting texts, one per interval, cross-fading from
-// each to the next and starting over after the last. The container gives font and colour.
+// each to the next and starting over after the last. The container gives font and colour. Like
+// the headline it stands in for, it is as tall as its lines in its own font, whichever face
+// draws the glyphs.
 Item {
     id: root
 
@@ -13,12 +15,19 @@ Item {
     property int firstIndex: 0
     property font font: Qt.application.font
     property color color: Theme.textPrimary
+    // Cleared, the text stops on the step it shows, as it does when it fades out.
+    property bool stepping: true
     readonly property int index: steps.index
     readonly property string text: steps.text
     readonly property int stepDuration: 450
 
     implicitWidth: Math.max(current.implicitWidth, previous.implicitWidth)
-    implicitHeight: Math.max(current.implicitHeight, previous.implicitHeight)
+    implicitHeight: current.lineCount * Math.ceil(metrics.height)
+
+    FontMetrics {
+        id: metrics
+        font: root.font
+    }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: steps.text
@@ -29,13 +38,17 @@ Item {
         if (!seen)
             crossFade.complete()
     }
+    onSteppingChanged: {
+        if (!stepping)
+            crossFade.complete()
+    }
 
     ConnectingSteps {
         id: steps
         objectName: "connectingSteps"
         interval: root.interval
         firstIndex: root.firstIndex
-        running: root.visible
+        running: root.visible && root.stepping
         paused: !root.seen
         onStepped: previousText => {
             previous.text = previousText

@@ -55,7 +55,6 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: row.name
-                Accessible.description: row.badgeText
                 onClicked: row.connect()
 
                 RowLayout {
@@ -102,10 +101,10 @@ Item {
                 visible: row.showsToggle
                 implicitWidth: 30
                 implicitHeight: 30
+                // Right and Left open and close the group from the keyboard.
+                focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: row.toggleLabel
-                Keys.onReturnPressed: toggleButton.clicked()
-                Keys.onEnterPressed: toggleButton.clicked()
                 Accessible.onPressAction: toggleButton.clicked()
                 AccessibleState.expandable: true
                 AccessibleState.expanded: row.isExpanded
@@ -114,8 +113,6 @@ Item {
                 background: Rectangle {
                     radius: width / 2
                     color: Theme.background
-                    border.width: toggleButton.visualFocus ? 2 : 0
-                    border.color: Theme.accent
                 }
 
                 contentItem: Item {

@@ -23,9 +23,7 @@ Item {
 
         objectName: "nodeRow_" + row.address
         width: parent.width
-        focusRingOutset: -2
         text: row.title
-        Accessible.description: row.badgeText
         opacity: row.dimmed ? 0.45 : 1
         onClicked: row.connect()
 

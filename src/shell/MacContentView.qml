@@ -26,14 +26,6 @@ Item {
 
     Component.onCompleted: startUp.start(content.model)
 
-    MainStatus {
-        id: status
-        status: content.model.displayStatus
-        phase: content.model.connectPhase
-        activeNode: content.model.activeNode
-        currentUser: content.auth.currentUser
-    }
-
     Connections {
         target: content.model.settings
         function onProtocolFilterChanged() { content.model.resetDisplayLimit() }
@@ -67,86 +59,18 @@ Item {
             color: Theme.divider
         }
 
-        ColumnLayout {
+        MainColumn {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
-
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: 28
-                Layout.rightMargin: 28
-                Layout.topMargin: 22
-
-                AccountChip {
-                    objectName: "accountChip"
-                    name: status.accountName
-                    onClicked: content.showAccount = true
-                }
-                Item { Layout.fillWidth: true }
-                SettingsButton {
-                    objectName: "settingsButton"
-                    onClicked: content.showSettings = true
-                }
-            }
-
-            Item { Layout.fillHeight: true; Layout.minimumHeight: 20 }
-
-            StatusBlock {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                status: status
-            }
-
-            Item { Layout.fillHeight: true; Layout.minimumHeight: 28 }
-
-            PowerButton {
-                objectName: "powerButton"
-                Layout.alignment: Qt.AlignHCenter
-                status: content.model.displayStatus
-                onTriggered: content.model.toggleConnection()
-            }
-
-            ConnectErrorLabel {
-                Layout.fillWidth: true
-                Layout.topMargin: 16
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                visible: content.model.hasConnectError
-                text: content.model.connectError
-            }
-
-            Item { Layout.fillHeight: true; Layout.minimumHeight: 28 }
-
-            ColumnLayout {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.fillWidth: true
-                spacing: 10
-
-                Text {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: LocalizationManager.translate("CURRENT LOCATION")
-                    textFormat: Text.PlainText
-                    font: Theme.font(Font.Bold, 11, 1.4)
-                    color: Theme.textSecondary
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-                // As wide as the column offers, up to its maximum, whatever it shows.
-                LocationPill {
-                    objectName: "locationPill"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: 360
-                    node: content.model.activeNode
-                    showsChevron: false
-                    enabled: false
-                }
-            }
-
-            Item { Layout.fillHeight: true; Layout.minimumHeight: 28 }
+            status: content.model.displayStatus
+            phase: content.model.connectPhase
+            activeNode: content.model.activeNode
+            currentUser: content.auth.currentUser
+            hasConnectError: content.model.hasConnectError
+            connectError: content.model.connectError
+            onAccountClicked: content.showAccount = true
+            onSettingsClicked: content.showSettings = true
+            onPowerTriggered: content.model.toggleConnection()
         }
     }
 

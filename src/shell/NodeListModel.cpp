@@ -1,5 +1,6 @@
 #include "NodeListModel.h"
 
+#include "NodeListNavigation.h"
 #include "core/LocalizationManager.h"
 #include "platform/Published.h"
 
@@ -134,8 +135,11 @@ void NodeListModel::rowsShownThrough(int row)
 
 void NodeListModel::select(int row)
 {
-    if (m_appModel && row >= 0 && row < m_rows.size())
-        m_appModel->selectNode(m_rows[row].address);
+    if (!m_appModel || row < 0 || row >= m_rows.size())
+        return;
+    setCurrentRow(row);
+    m_appModel->selectNode(m_rows[row].address);
+    emit picked();
 }
 
 void NodeListModel::update()
@@ -165,11 +169,13 @@ void NodeListModel::apply(QList<NodeListRow> rows)
         ++tail;
     const qsizetype removed = oldCount - head - tail;
     const qsizetype inserted = newCount - head - tail;
+    const int current = NodeListNavigation::currentAfter(m_rows, m_current, rows);
 
     if (removed > 0 && inserted > 0 && head + tail == 0) {
         beginResetModel();
         m_rows = std::move(rows);
         endResetModel();
+        followCurrentRow(current, true);
         return;
     }
 
@@ -188,6 +194,7 @@ void NodeListModel::apply(QList<NodeListRow> rows)
     }
     announceChanges(before, 0, 0, head);
     announceChanges(before, oldCount - tail, newCount - tail, tail);
+    followCurrentRow(current, removed > 0 || inserted > 0);
 }
 
 // Emits dataChanged for each run of rows whose data differs, with the roles that changed.

@@ -15,12 +15,17 @@
 // touches, so their delegates stay. Only when no row survives a change of the node list (a new
 // protocol filter, a reload that reorders every group) is the model reset: the view then starts
 // again from the top of a list it has never shown.
+//
+// One row is current, as in the lists of every desktop: the keyboard enters the list there and
+// moves it, and it follows its row through every change (NodeListNavigation).
 class NodeListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppModel *appModel READ appModel WRITE setAppModel NOTIFY appModelChanged)
     // The ids of the opened groups; ids of groups that are gone stay without effect.
     Q_PROPERTY(QStringList expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
+    // The current row; -1 only while there are no rows.
+    Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
 
 public:
     enum Role {
@@ -45,6 +50,9 @@ public:
     void setAppModel(AppModel *model);
     const QStringList &expanded() const { return m_expanded; }
     void setExpanded(const QStringList &expanded);
+    int currentRow() const { return m_current; }
+    // Rows outside the list are ignored.
+    void setCurrentRow(int row);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -56,20 +64,30 @@ public:
     // the page, the model is asked for more, on the next turn of the event loop, so the view
     // never gets new rows while it lays out.
     Q_INVOKABLE void rowsShownThrough(int row);
-    // A click on a row: a group row picks its first node, a node row its node.
+    // A click on a row: a group row picks its first node, a node row its node. The row becomes
+    // the current one.
     Q_INVOKABLE void select(int row);
+    // A key pressed in the list, with its Qt::KeyboardModifiers: moves the current row, opens or
+    // closes its group, or selects it. False when the key is not the list's.
+    Q_INVOKABLE bool keyPressed(int key, int modifiers);
 
 signals:
     void appModelChanged();
     void expandedChanged();
+    // Also after a change of the rows that kept its number: the view may have moved its own.
+    void currentRowChanged();
+    // After every select, once the application model has taken the pick.
+    void picked();
 
 private:
     void update();
     void apply(QList<NodeListRow> rows);
     void announceChanges(const QList<NodeListRow> &before, qsizetype beforeStart, qsizetype start,
                          qsizetype count);
+    void followCurrentRow(int current, bool rowsMoved);
 
     QPointer<AppModel> m_appModel;
     QStringList m_expanded;
     QList<NodeListRow> m_rows;
+    int m_current = -1;
 };

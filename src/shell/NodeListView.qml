@@ -17,17 +17,14 @@ ColumnLayout {
     // Runs after every pick, once the model has taken it.
     signal pick()
 
-    function pickRow(row) {
-        rows.select(row)
-        root.pick()
-    }
-
     spacing: 10
 
     NodeListModel {
         id: rows
 
         appModel: root.model
+        onPicked: root.pick()
+        onCurrentRowChanged: list.currentIndex = rows.currentRow
     }
 
     NodeListState {
@@ -227,6 +224,32 @@ ColumnLayout {
             model: rows
             cacheBuffer: 0
             boundsBehavior: Flickable.StopAtBounds
+            // One Tab stop, entered at the current row; the keys of the rows are the model's.
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            Accessible.role: Accessible.Tree
+            Accessible.name: listState.headerCaption
+
+            Component.onCompleted: currentIndex = rows.currentRow
+
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp)
+                    event.accepted = list.pageTo(event.key === Qt.Key_PageDown)
+                else
+                    event.accepted = rows.keyPressed(event.key, event.modifiers)
+            }
+
+            // Page Down makes the row a page below current: the current row goes to the top and
+            // the row then at the bottom edge is the one. Page Up the same upwards.
+            function pageTo(down) {
+                if (!currentItem)
+                    return false
+                positionViewAtIndex(currentIndex, down ? ListView.Beginning : ListView.End)
+                const row = indexAt(0, down ? contentY + height - 1 : contentY)
+                rows.currentRow = row >= 0 ? row : (down ? count - 1 : 0)
+                positionViewAtIndex(rows.currentRow, ListView.Contain)
+                return true
+            }
 
             // The row at the bottom edge, or the last row when the rows end above it; none
             // before the rows are laid out.
@@ -279,9 +302,23 @@ ColumnLayout {
                 width: ListView.view.width
                 height: loader.item ? loader.item.implicitHeight : 0
 
+                Accessible.role: Accessible.TreeItem
+                Accessible.name: cell.title
+                Accessible.description: cell.badgeText
+                Accessible.focusable: true
+                Accessible.selectable: true
+                Accessible.selected: cell.ListView.isCurrentItem
+                Accessible.onPressAction: rows.select(cell.index)
+                AccessibleState.expandable: cell.showsToggle
+                AccessibleState.expanded: cell.isExpanded
+
                 onActiveFocusChanged: {
-                    if (activeFocus)
-                        ListView.view.positionViewAtIndex(cell.index, ListView.Contain)
+                    if (!activeFocus)
+                        return
+                    // An assistive tool may put the focus on any row: it becomes the current one.
+                    if (ListView.view.currentIndex !== cell.index)
+                        rows.currentRow = cell.index
+                    ListView.view.positionViewAtIndex(cell.index, ListView.Contain)
                 }
 
                 Component {
@@ -300,7 +337,7 @@ ColumnLayout {
                         badge: cell.badge
                         badgeText: cell.badgeText
                         showsDivider: cell.showsDivider
-                        onConnect: root.pickRow(cell.index)
+                        onConnect: rows.select(cell.index)
                         onToggle: rows.toggleExpanded(cell.groupId)
                     }
                 }
@@ -315,7 +352,7 @@ ColumnLayout {
                         badge: cell.badge
                         badgeText: cell.badgeText
                         showsDivider: cell.showsDivider
-                        onConnect: root.pickRow(cell.index)
+                        onConnect: rows.select(cell.index)
                     }
                 }
 
@@ -324,6 +361,18 @@ ColumnLayout {
 
                     width: parent.width
                     sourceComponent: cell.kind === NodeListRules.RowKind.group ? groupRow : locationRow
+                }
+
+                // The keyboard focus ring of the current row.
+                Rectangle {
+                    objectName: "focusRing"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    visible: cell.activeFocus
+                    radius: 8
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.accent
                 }
             }
 

@@ -155,7 +155,41 @@ TEST_F(LoginTest, VerifySignsInWithTheTypedCode)
     EXPECT_EQ(
         backend.requestsTo(u"POST"_qs, u"/api/auth/email/verify"_qs).last().json().value(u"code"),
         u"123456"_qs);
+    EXPECT_FALSE(auth->awaitingCode());
+}
+
+// Signed in, the screen is on its way out: it keeps showing the step and the progress it
+// showed, whatever the account manager does meanwhile, until the user signs out.
+TEST_F(LoginTest, SignedInTheScreenKeepsWhatItShowedUntilSignedOut)
+{
+    reachCodeStep();
+    backend.script(u"POST"_qs, u"/api/auth/email/verify"_qs, tokenReply(u"tok-1"_qs));
+    LoginViewModel login;
+    login.setAuth(auth.get());
+    const QString subtitle = login.subtitle();
+    login.setCode(u"123456"_qs);
+    QSignalSpy stateChanges(&login, &LoginViewModel::stateChanged);
+
+    login.verify();
+    ASSERT_TRUE(Wait::until([&] { return auth->isAuthenticated() && !auth->isBusy(); }));
+    EXPECT_FALSE(auth->awaitingCode());
+    EXPECT_TRUE(login.codeStep());
+    EXPECT_TRUE(login.busy());
+    EXPECT_FALSE(login.showsGuestLink());
+    EXPECT_EQ(login.subtitle(), subtitle);
+
+    // A screen made for a signed-in user shows the account manager's step as it is then.
+    LoginViewModel later;
+    later.setAuth(auth.get());
+    EXPECT_FALSE(later.codeStep());
+    EXPECT_FALSE(later.busy());
+
+    stateChanges.clear();
+    auth->signOut();
     EXPECT_FALSE(login.codeStep());
+    EXPECT_FALSE(login.busy());
+    EXPECT_TRUE(login.showsGuestLink());
+    EXPECT_GE(stateChanges.size(), 1);
 }
 
 TEST_F(LoginTest, OnlyAVerifyThatEndsWithoutSigningInHandsTheKeyboardBackToTheCode)
@@ -181,7 +215,7 @@ TEST_F(LoginTest, OnlyAVerifyThatEndsWithoutSigningInHandsTheKeyboardBackToTheCo
     backend.script(u"POST"_qs, u"/api/auth/email/verify"_qs, tokenReply(u"tok-1"_qs));
     login.setCode(u"123456"_qs);
     login.verify();
-    ASSERT_TRUE(Wait::until([&] { return auth->isAuthenticated() && !login.busy(); }));
+    ASSERT_TRUE(Wait::until([&] { return auth->isAuthenticated() && !auth->isBusy(); }));
     EXPECT_EQ(rejected.size(), 1);
 }
 

@@ -109,7 +109,7 @@ TEST(TranslationFiles, EveryFileHoldsTheSameKeysOnceWithFinishedTranslations)
         const TranslationFile file = readTranslationFile(pathOf(language));
         ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
         EXPECT_EQ(file.contexts, QStringList{QStringLiteral("Halvex")});
-        EXPECT_EQ(file.messages.size(), 174u);
+        EXPECT_EQ(file.messages.size(), 175u);
 
         const std::map<QString, QString> table = tableOf(file);
         EXPECT_EQ(table.size(), file.messages.size()) << "a key occurs twice";

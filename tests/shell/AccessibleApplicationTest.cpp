@@ -238,7 +238,7 @@ TEST_F(AccessibleApplicationTest, ThePrimerConnectSwitchAndDisconnectWorkByAcces
     const QString first = app->model().activeNode()->address;
 
     const NodeGroup other = app->model().nodeGroups().at(1);
-    ASSERT_TRUE(pressIn(main, Button, other.name));
+    ASSERT_TRUE(pressIn(main, QAccessible::TreeItem, other.name));
     ASSERT_TRUE(Wait::until([&] {
         return app->model().activeNode() && app->model().activeNode()->address != first &&
                app->model().displayStatus() == Status::connected;

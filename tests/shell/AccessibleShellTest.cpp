@@ -40,6 +40,13 @@ public:
         AccessibleItems::install();
     }
 
+    QQuickItem *showNodeList()
+    {
+        return view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/NodeListView.qml")),
+                         {{QStringLiteral("model"), QVariant::fromValue(&model())}},
+                         QSize(340, 560));
+    }
+
     // Made before the screens, as a screen reader running at login would be.
     AccessibilityScope accessibility;
     LanguageScope english{AppLanguage::en};
@@ -143,10 +150,7 @@ TEST_F(AccessibleShellTest, EveryControlOfTheTrayPanelDoesByPressWhatAClickDoes)
 TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
 {
     loadCountries();
-    ASSERT_NE(view.load(QUrl(QStringLiteral("qrc:/Halvex/Shell/NodeListView.qml")),
-                        {{QStringLiteral("model"), QVariant::fromValue(&model())}},
-                        QSize(340, 560)),
-              nullptr);
+    ASSERT_NE(showNodeList(), nullptr);
     QQuickWindow *window = view.window();
     QAccessibleInterface *expand = await(window, Button, QStringLiteral("Expand France"));
     ASSERT_NE(expand, nullptr);
@@ -165,7 +169,7 @@ TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
     ASSERT_NE(collapse, nullptr);
     EXPECT_TRUE(collapse->state().expanded);
     EXPECT_FALSE(collapse->state().collapsed);
-    EXPECT_NE(await(window, Button, QStringLiteral("Lyon")), nullptr);
+    EXPECT_NE(await(window, QAccessible::TreeItem, QStringLiteral("Lyon")), nullptr);
 
     backend.script("GET", "/api/nodes", FakeReply::json(QJsonObject{}).held());
     QAccessibleInterface *refresh = await(window, Button, QStringLiteral("Refresh"));
@@ -176,4 +180,28 @@ TEST_F(AccessibleShellTest, TheNodeListSaysWhichGroupIsOpenAndWhileItRefreshes)
     EXPECT_TRUE(refresh->state().busy);
     backend.releaseHeld();
     EXPECT_TRUE(Wait::until([&] { return !refresh->state().busy; }));
+}
+
+// The refresh control is read out in the interface's language, and renamed as soon as the
+// language changes.
+TEST_F(AccessibleShellTest, TheRefreshControlIsNamedInTheInterfaceLanguage)
+{
+    loadCountries();
+    ASSERT_NE(showNodeList(), nullptr);
+    QAccessibleInterface *refresh =
+        QAccessible::queryAccessibleInterface(view.find(QStringLiteral("refreshButton")));
+    ASSERT_NE(refresh, nullptr);
+    const std::pair<AppLanguage, const char *> cases[] = {
+        {AppLanguage::es, "Actualizar"}, {AppLanguage::de, "Aktualisieren"},
+        {AppLanguage::pt, "Atualizar"},  {AppLanguage::ja, "更新"},
+        {AppLanguage::ko, "새로고침"},   {AppLanguage::ru, "Обновить"},
+        {AppLanguage::it, "Aggiorna"},   {AppLanguage::fr, "Actualiser"},
+        {AppLanguage::sv, "Uppdatera"},  {AppLanguage::en, "Refresh"},
+    };
+    for (const auto &[language, name] : cases) {
+        SCOPED_TRACE(language.code().toStdString());
+        LocalizationManager::shared().setLanguage(language);
+        EXPECT_EQ(refresh->text(QAccessible::Name), QString::fromUtf8(name));
+        EXPECT_EQ(refresh->role(), Button);
+    }
 }

@@ -1,6 +1,7 @@
 #include "NodeListFixture.h"
 #include "core/Theme.h"
 #include "shell/ShellModules.h"
+#include "support/RunningAnimations.h"
 #include "support/Settled.h"
 #include "support/ShotDirectory.h"
 
@@ -55,6 +56,13 @@ public:
     }
 
     NodeListModel *rowModel() const { return view.find<NodeListModel>(QString()); }
+
+    // The title of the row that has the keyboard.
+    QString focusedTitle() const
+    {
+        const QQuickItem *focused = view.window()->activeFocusItem();
+        return focused ? focused->property("title").toString() : QString();
+    }
 
     // Lays the list out frame by frame, as a shown window does, until `condition` holds.
     bool laidOutUntil(const std::function<bool()> &condition)
@@ -241,23 +249,78 @@ TEST_P(NodeListViewTest, AClickOnARowPicksItsNode)
     EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "delta");
 }
 
-TEST_P(NodeListViewTest, TheKeyboardReachesTheRows)
+// Tab enters the list at its current row, the arrows walk it, Space picks the row; the row
+// with the keyboard shows its focus ring.
+TEST_P(NodeListViewTest, TheKeyboardWalksTheRowsFromOneTabStop)
 {
     givenSavedConfiguration();
     loadCountries();
-    backend.script("POST", "/api/connect", Wire::connected("s1", "bravo"));
+    backend.script("POST", "/api/connect", Wire::connected("s1", "delta"));
     ASSERT_NE(show(), nullptr);
     view.window()->requestActivate();
     QSignalSpy picked(view.root(), SIGNAL(pick()));
 
     QTest::keyClick(view.window(), Qt::Key_Tab); // the refresh control
-    QTest::keyClick(view.window(), Qt::Key_Tab); // France
-    EXPECT_TRUE(view.find("groupButton_FR")->hasActiveFocus());
+    QTest::keyClick(view.window(), Qt::Key_Tab); // the list, at France
+    EXPECT_EQ(focusedTitle(), "France");
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(view.window(), key);
+    EXPECT_EQ(focusedTitle(), "Lyon");
+    QQuickItem *lyon = view.window()->activeFocusItem();
+    QQuickItem *ring = lyon->findChild<QQuickItem *>("focusRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    // The node rows have faded in and the chevron has turned.
+    ASSERT_TRUE(laidOutUntil(
+        [&] { return lyon->opacity() == 1 && runningAnimations(view.window()).isEmpty(); }));
     shoot("focus");
     QTest::keyClick(view.window(), Qt::Key_Space);
     EXPECT_EQ(picked.count(), 1);
     ASSERT_TRUE(eventually([&] { return connectRequestBodies().size() == 1; }));
-    EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "bravo");
+    EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "delta");
+    QTest::keyClick(view.window(), Qt::Key_Tab);
+    EXPECT_FALSE(ring->isVisible());
+}
+
+// The keyboard stays on its group when a reload orders the list anew, and goes to the next group
+// when its own is gone.
+TEST_P(NodeListViewTest, TheFocusedRowFollowsItsGroupThroughAReload)
+{
+    const struct {
+        const char *change;
+        QList<QJsonObject> nodes;
+        const char *focused;
+        int row;
+    } cases[] = {
+        {"every group in a new place",
+         {node("alpha", "Germany", "DE", "Berlin", true, 5),
+          node("bravo", "France", "FR", "Paris", true, 2),
+          node("charlie", "Netherlands", "NL", "Amsterdam", true, 0)},
+         "Germany",
+         2},
+        {"the group gone",
+         {node("bravo", "France", "FR", "Paris", true, 2),
+          node("charlie", "Netherlands", "NL", "Amsterdam", false, 0)},
+         "Netherlands",
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        loadCountries();
+        ASSERT_NE(show(), nullptr);
+        view.window()->requestActivate();
+        QTest::keyClick(view.window(), Qt::Key_Tab);
+        QTest::keyClick(view.window(), Qt::Key_Tab);
+        QTest::keyClick(view.window(), Qt::Key_Down);
+        ASSERT_EQ(focusedTitle(), "Germany");
+
+        backend.script("GET", "/api/nodes", Wire::nodes(c.nodes));
+        Wait::result(model().loadNodes(true));
+
+        EXPECT_EQ(focusedTitle(), c.focused);
+        EXPECT_EQ(rowModel()->currentRow(), c.row);
+        EXPECT_EQ(view.find("nodeList")->property("currentIndex").toInt(), c.row);
+    }
 }
 
 TEST_P(NodeListViewTest, RefreshAndF5ForceAReload)

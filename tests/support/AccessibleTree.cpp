@@ -38,6 +38,31 @@ bool isShown(QAccessibleInterface *object)
     return !object->state().invisible;
 }
 
+// The shown lists and trees of the window.
+QList<QPointer<QQuickItem>> listsIn(QWindow *window)
+{
+    QList<QPointer<QQuickItem>> lists;
+    for (QAccessibleInterface *object : AccessibleTree::walk(window)) {
+        const QAccessible::Role role = object->role();
+        if ((role == QAccessible::List || role == QAccessible::Tree) && isShown(object)) {
+            if (auto *item = qobject_cast<QQuickItem *>(object->object()))
+                lists.append(item);
+        }
+    }
+    return lists;
+}
+
+// The rows of a list or tree are reached with the arrow keys once Tab has entered it, as on
+// every desktop: a control inside an entered list counts as reached.
+bool isInside(const QList<QPointer<QQuickItem>> &lists, QObject *control)
+{
+    auto *item = qobject_cast<QQuickItem *>(control);
+    return item &&
+           std::any_of(lists.cbegin(), lists.cend(), [item](const QPointer<QQuickItem> &list) {
+               return list && list->isAncestorOf(item);
+           });
+}
+
 // Roles that say nothing about what a control does.
 bool isVague(QAccessible::Role role)
 {
@@ -56,6 +81,37 @@ AccessibilityScope::AccessibilityScope()
 AccessibilityScope::~AccessibilityScope()
 {
     setActive(false);
+}
+
+namespace {
+
+AccessibleFocusLog *activeLog = nullptr;
+
+} // namespace
+
+AccessibleFocusLog::AccessibleFocusLog()
+    : m_previous(QAccessible::installUpdateHandler(&AccessibleFocusLog::record))
+{
+    activeLog = this;
+}
+
+AccessibleFocusLog::~AccessibleFocusLog()
+{
+    QAccessible::installUpdateHandler(m_previous);
+    activeLog = nullptr;
+}
+
+AccessibleFocusLog::Entry AccessibleFocusLog::last() const
+{
+    return m_entries.isEmpty() ? Entry{QAccessible::NoRole, {}} : m_entries.last();
+}
+
+void AccessibleFocusLog::record(QAccessibleEvent *event)
+{
+    if (!activeLog || event->type() != QAccessible::Focus)
+        return;
+    if (QAccessibleInterface *object = event->accessibleInterface())
+        activeLog->m_entries.append({object->role(), object->text(QAccessible::Name)});
 }
 
 QList<QAccessibleInterface *> AccessibleTree::walk(QWindow *window)
@@ -144,6 +200,8 @@ std::string AccessibleTree::unreachedByTab(QWindow *window)
         }
     }
     QList<bool> reached(controls.size(), false);
+    const QList<QPointer<QQuickItem>> lists = listsIn(window);
+    QList<QPointer<QQuickItem>> entered;
     window->requestActivate();
     QCoreApplication::processEvents();
     // Once round the chain, which grows where a list takes in more rows on the way; a chain
@@ -163,11 +221,13 @@ std::string AccessibleTree::unreachedByTab(QWindow *window)
             const qsizetype index = controls.indexOf(item);
             if (index >= 0)
                 reached[index] = true;
+            if (lists.contains(item))
+                entered.append(item);
         }
     }
     QStringList unreached;
     for (qsizetype index = 0; index < controls.size(); ++index) {
-        if (!reached[index] && controls[index])
+        if (!reached[index] && controls[index] && !isInside(entered, controls[index]))
             unreached.append(names[index]);
     }
     return unreached.join(u'\n').toStdString();

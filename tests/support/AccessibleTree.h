@@ -19,7 +19,31 @@ public:
     AccessibilityScope &operator=(const AccessibilityScope &) = delete;
 };
 
-// A window's objects as assistive tools see them.
+// Notes each object that assistive tools are told took the keyboard focus, while it lives.
+class AccessibleFocusLog {
+public:
+    struct Entry {
+        QAccessible::Role role;
+        QString name;
+    };
+
+    AccessibleFocusLog();
+    ~AccessibleFocusLog();
+    AccessibleFocusLog(const AccessibleFocusLog &) = delete;
+    AccessibleFocusLog &operator=(const AccessibleFocusLog &) = delete;
+
+    // The object told last, as it was then; a default entry before any.
+    Entry last() const;
+
+private:
+    static void record(QAccessibleEvent *event);
+
+    QList<Entry> m_entries;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+// A window's objects as assistive tools see them. A list or tree is one Tab stop, as on every
+// desktop: the arrow keys reach its rows.
 namespace AccessibleTree {
 
 // Every object of the window and below it, depth first, the window first; shown or not.
