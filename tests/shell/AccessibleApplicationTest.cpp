@@ -146,8 +146,6 @@ public:
 
 TEST_F(AccessibleApplicationTest, FirstRunAndGuestEntryWorkByAccessibleActions)
 {
-    if (!LocalizationManager::shared().needsSelection())
-        GTEST_SKIP() << "the chooser is offered once per process; run this test on its own";
     ASSERT_TRUE(opens(chooser));
     EXPECT_EQ(faultsIn(chooser), "");
     EXPECT_EQ(unreachedIn(chooser), "");

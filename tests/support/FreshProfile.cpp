@@ -46,9 +46,9 @@ void FreshProfile::OnTestStart(const testing::TestInfo &)
     Keychain::setShared(m_keychain.get());
     BundleInfo::setMain(nullptr);
     UserDefaults::setStandard(&m_defaults);
-    // The text lookup keeps the language in these defaults: set it first, then empty them.
-    LocalizationManager::shared().setLanguage(LocalizationManager::detectSystemLanguage());
     emptyDefaults();
+    // The text lookup starts over on them too: the system's language, the chooser not yet seen.
+    LocalizationManager::shared().readDefaults();
 }
 
 void FreshProfile::OnTestEnd(const testing::TestInfo &)
