@@ -84,6 +84,20 @@ void LocalizationManager::confirmSelection(AppLanguage language)
     emit needsSelectionChanged();
 }
 
+void LocalizationManager::readDefaults(const QStringList &preferredLanguages)
+{
+    const AppLanguage language = storedOrDetected(m_defaults, preferredLanguages);
+    if (language != this->language()) {
+        m_language.store(language, std::memory_order_release);
+        emit languageChanged();
+    }
+    const bool needsSelection = !m_defaults.boolValue(didChooseKey);
+    if (needsSelection != m_needsSelection) {
+        m_needsSelection = needsSelection;
+        emit needsSelectionChanged();
+    }
+}
+
 AppLanguage LocalizationManager::detectSystemLanguage(const QStringList &preferred)
 {
     for (const QString &entry : preferred) {

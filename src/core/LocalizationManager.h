@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void setLanguage(AppLanguage language);
     // The first-run chooser's Continue: from then on no chooser is shown at launch.
     Q_INVOKABLE void confirmSelection(AppLanguage language);
+    // Takes the stored language and first-run choice again, as a new process does at start.
+    void readDefaults(const QStringList &preferredLanguages = QLocale::system().uiLanguages());
 
     // The first preferred language whose first two letters name one of ours; else English.
     Q_INVOKABLE static AppLanguage

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "accounts/AccountRules.h"
 #include "core/SymbolIcons.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
@@ -111,8 +112,7 @@ protected:
         const QString path = shotPath(u"account-%1-%2"_qs.arg(state, appearance()));
         if (path.isEmpty() || !window)
             return;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
+        EXPECT_TRUE(settledFrame(window).save(path)) << path.toStdString();
     }
     QString appearance() const { return GetParam() ? u"dark"_qs : u"light"_qs; }
     // The sheets' fields type in the design's face, not the desktop's.
@@ -345,11 +345,13 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
     expectPublicSans(inSheet(window, u"addEmailCodeInput"_qs));
     {
         // "Use a different email" is an accent link: nothing drawn behind its text, below
-        // which the backdrop shows as it does under the link.
+        // which the backdrop shows as it does under the link. Looked at once the step is laid
+        // out and stands still.
+        const QImage image = settledFrame(window);
+        ASSERT_FALSE(image.isNull()) << movingParts(window).join(u", ").toStdString();
         const QQuickItem *link = inSheet(window, u"addEmailDifferentButton"_qs);
         ASSERT_NE(link, nullptr);
         const QRectF box = link->mapRectToScene(link->boundingRect());
-        const QImage image = window->grabWindow();
         const QColor inside =
             image.pixelColor(QPointF(box.center().x(), box.bottom() - 1).toPoint());
         const QColor below =

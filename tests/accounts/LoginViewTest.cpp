@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 #include "core/SymbolIcons.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
@@ -211,7 +212,8 @@ TEST_P(LoginViewTest, AsASheetItClosesOnRequestAndOnceSignedIn)
     EXPECT_FALSE(shows(u"loginBrandContent"_qs)) << "no room for the globe beside the form";
     // The form's panel covers the whole sheet: no strip of another shade along its side.
     EXPECT_EQ(item(u"loginFormPanel"_qs)->width(), 460);
-    const QImage sheet = view.window()->grabWindow();
+    const QImage sheet = settledFrame(view.window());
+    ASSERT_FALSE(sheet.isNull()) << movingParts(view.window()).join(u", ").toStdString();
     for (const int y : {100, 300, 500}) {
         SCOPED_TRACE(y);
         EXPECT_EQ(sheet.pixelColor(12, y).name().toStdString(),
@@ -252,21 +254,25 @@ TEST_P(LoginViewTest, TypedTextIsInPublicSansAndTheOtherAddressLinkIsPlainText)
     reachCodeStep();
     ASSERT_TRUE(shows(u"loginCodeStep"_qs));
     expectFace(u"loginCodeField"_qs, "SemiBold", 18, 4);
-    // A link: nothing drawn behind its text, the backdrop shows as beside it.
+    // A link: nothing drawn behind its text, the backdrop shows as beside it. Looked at once the
+    // code step is laid out and stands still.
+    const QImage image = settledFrame(view.window());
+    ASSERT_FALSE(image.isNull()) << movingParts(view.window()).join(u", ").toStdString();
     const QQuickItem *link = item(u"loginDifferentEmailButton"_qs);
     const QRectF box = link->mapRectToScene(link->boundingRect());
-    const QImage image = view.window()->grabWindow();
     const auto near = [&](QPointF inside, QPointF beside) {
         const QColor a = image.pixelColor(inside.toPoint());
         const QColor b = image.pixelColor(beside.toPoint());
         return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
                std::abs(a.blue() - b.blue()) <= 6;
     };
-    // The verify button's glow lies behind the link's top: compare beside the text.
-    const qreal middle = box.center().y();
-    EXPECT_TRUE(near({box.left() + 1, middle}, {box.left() - 6, middle}));
-    EXPECT_TRUE(near({box.right() - 1, middle}, {box.right() + 6, middle}));
-    EXPECT_TRUE(near({box.left() + 1, box.bottom() - 1}, {box.left() - 6, box.bottom() - 1}));
+    // The text reaches the link's sides, and the verify button's glow lies behind its top:
+    // compare along the rows of its padding above and below the text.
+    for (const qreal y : {box.top() + 2, box.bottom() - 2}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(near({box.left() + 1, y}, {box.left() - 6, y}));
+        EXPECT_TRUE(near({box.right() - 1, y}, {box.right() + 6, y}));
+    }
     saveShot(u"LoginView-window-code-step-"_qs + appearance());
     expectNoWarnings();
 }

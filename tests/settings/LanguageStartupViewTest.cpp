@@ -1,6 +1,7 @@
 #include "core/LocalizationManager.h"
 #include "platform/UserDefaults.h"
 #include "shell/ShellModules.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 
@@ -188,7 +189,9 @@ TEST_P(LanguageStartupView, TheFocusRingCannotBeTakenForTheSelection)
     ASSERT_TRUE(spanish->hasActiveFocus());
     ASSERT_TRUE(spanish->property("visualFocus").toBool());
 
-    const QImage image = view.window()->grabWindow();
+    // The list has scrolled the row into view and its fades are over.
+    const QImage image = settledFrame(view.window());
+    ASSERT_FALSE(image.isNull()) << movingParts(view.window()).join(u", ").toStdString();
     const auto pixel = [&](const QQuickItem *row, qreal dx) {
         const QRectF box = row->mapRectToScene(row->boundingRect());
         return image.pixelColor(QPointF(box.left() + dx, box.center().y()).toPoint());

@@ -1,11 +1,12 @@
 #include "MailClient.h"
-#include "support/ScopedEnvironment.h"
 #include "core/AppSettings.h"
 #include "core/LocalizationManager.h"
 #include "core/Theme.h"
 #include "platform/UserDefaults.h"
 #include "settings/LoginItemService.h"
 #include "shell/ShellModules.h"
+#include "support/ScopedEnvironment.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
@@ -136,14 +137,15 @@ TEST_P(SettingsView, MenusStoreTheChosenValueAtOnce)
 TEST_P(SettingsView, AnOpenMenuHidesTheCardBeneathIt)
 {
     ASSERT_TRUE(view.click(u"protocolMenu"_qs));
-    view.render();
+    // The menu has opened and stands still.
+    const QImage image = settledFrame(view.window());
+    ASSERT_FALSE(image.isNull()) << movingParts(view.window()).join(u", ").toStdString();
     const auto *popup = view.find<QObject>(u"protocolMenuPopup"_qs);
     ASSERT_NE(popup, nullptr);
     const auto *surface = popup->property("background").value<QQuickItem *>();
     ASSERT_NE(surface, nullptr);
     // Inside the border, beside the items.
     const QPointF inside = surface->mapToScene(QPointF(3, surface->height() / 2));
-    const QImage image = view.window()->grabWindow();
     const QColor pixel = image.pixelColor(inside.toPoint());
     const QColor expected =
         Theme::menuFill(GetParam() ? Theme::Appearance::dark : Theme::Appearance::light);

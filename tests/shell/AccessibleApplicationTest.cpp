@@ -82,6 +82,9 @@ public:
     // What an assistive tool could not use in the window, its title included.
     std::string unreachedIn(const QString &windowName)
     {
+        // The main content's start-up loads the node list anew: the walk waits until it is over.
+        if (windowName == main && view->find(QStringLiteral("mainContentView")) && !startedUp())
+            return "the main content's start-up never ended";
         QQuickWindow *window = windowNamed(windowName);
         return window ? AccessibleTree::unreachedByTab(window) : windowName.toStdString();
     }
@@ -143,8 +146,6 @@ public:
 
 TEST_F(AccessibleApplicationTest, FirstRunAndGuestEntryWorkByAccessibleActions)
 {
-    if (!LocalizationManager::shared().needsSelection())
-        GTEST_SKIP() << "the chooser is offered once per process; run this test on its own";
     ASSERT_TRUE(opens(chooser));
     EXPECT_EQ(faultsIn(chooser), "");
     EXPECT_EQ(unreachedIn(chooser), "");

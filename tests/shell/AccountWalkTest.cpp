@@ -27,8 +27,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Only a shown window is looked at: one that is being destroyed is no Qt Quick window
+        // any more, though it still says it is.
+        if (event->type() != QEvent::Show)
+            return false;
         auto *window = qobject_cast<QQuickWindow *>(watched);
-        if (event->type() == QEvent::Show && window && window->objectName() == accountSheet) {
+        if (window && window->objectName() == accountSheet) {
             note();
             connect(window, &QQuickWindow::afterAnimating, this, &DeviceLabelWatch::note,
                     Qt::UniqueConnection);

@@ -9,9 +9,11 @@
 #include "platform/Clock.h"
 #include "platform/FileVPNPreferences.h"
 #include "platform/UserDefaults.h"
+#include "shell/ContentStartUp.h"
 #include "shell/NodixMacApp.h"
 #include "shell/ShellModules.h"
 #include "support/ScopedEnvironment.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
@@ -92,6 +94,7 @@ public:
             extensions, nullptr, desktopBus()});
         ASSERT_TRUE(app->start());
         ASSERT_NE(mainWindow(), nullptr);
+        ASSERT_TRUE(Wait::exposed(mainWindow()));
         view.emplace(app->engine());
         view->attach(mainWindow());
     }
@@ -133,6 +136,21 @@ public:
     bool clickWhenShown(const QString &objectName)
     {
         return shows(objectName) && view->click(objectName);
+    }
+
+    // The main content's start-up is over (the model's start-up routine and the node list's
+    // first load, which a rebuilt window runs again) and the window stands still.
+    bool startedUp()
+    {
+        return Wait::until([&] {
+                   QQuickItem *content = view->find(QStringLiteral("mainContentView"));
+                   // A content that a rebuild replaced has left the window.
+                   const auto *startUp = content && content->window()
+                                             ? content->findChild<ContentStartUp *>()
+                                             : nullptr;
+                   return startUp && !startUp->isRunning();
+               }) &&
+               Wait::settled(mainWindow());
     }
 
     bool reaches(VPNManager::Status status)
@@ -323,9 +341,7 @@ public:
             return;
         QQuickWindow *window = windowNamed(windowName);
         ASSERT_NE(window, nullptr) << windowName.toStdString();
-        // Let the sheet's entrance and the text's fades end.
-        Wait::until([] { return false; }, 400);
-        EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
+        EXPECT_TRUE(settledFrame(window).save(path)) << path.toStdString();
     }
 
     MessageCollector messages;

@@ -140,8 +140,6 @@ TEST_F(ApplicationTest, ThePrimerComesOverTheMainContentOnceItHasFadedIn)
 // built anew in the language chosen, beneath it.
 TEST_F(ApplicationTest, TheFirstRunChooserStandsOverTheWindowUntilALanguageIsChosen)
 {
-    if (!LocalizationManager::shared().needsSelection())
-        GTEST_SKIP() << "the chooser is offered once per process; run this test on its own";
     const QString chooser = QStringLiteral("languageStartupSheet");
     ASSERT_TRUE(opens(chooser));
     EXPECT_EQ(shownOver(chooser), mainWindow());

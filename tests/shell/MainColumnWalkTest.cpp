@@ -6,6 +6,7 @@
 #include "ColumnGeometry.h"
 #include "support/FakeBackend.h"
 #include "support/LanguageScope.h"
+#include "support/Settled.h"
 #include "support/ShownTexts.h"
 #include "support/SteppedAnimations.h"
 
@@ -28,6 +29,16 @@ public:
         m_animations.step();
         if (const QQuickItem *slot = m_view.find(QStringLiteral("headlineSlot")))
             frames.append(shownTexts(slot));
+    }
+
+    // Steps until nothing moves in the window but what repeats for ever, which a click waits
+    // for while the test holds the animations' time.
+    bool stepsToRest()
+    {
+        return Wait::until([&] {
+            step();
+            return movingParts(m_view.window()).isEmpty();
+        });
     }
 
     // The status block has come to rest on `headline` and `subline`.
@@ -95,6 +106,9 @@ public:
     void beforeLaunch() override
     {
         defaults.setBool(QStringLiteral("hasEnteredApp"), true);
+        // A returning guest chose the language on an earlier run: no chooser waits beneath the
+        // primer, which comes as soon as the content stands and holds the chooser's input.
+        LocalizationManager::shared().confirmSelection(LocalizationManager::shared().language());
         stalled.script(QStringLiteral("GET"), QStringLiteral("/api/nodes"),
                        FakeReply::error(503, QStringLiteral("unavailable")).held());
     }
@@ -104,9 +118,6 @@ public:
     void SetUp() override
     {
         ApplicationFixture::SetUp();
-        if (LocalizationManager::shared().needsSelection()) {
-            ASSERT_TRUE(confirmLanguage());
-        }
         ASSERT_TRUE(shows(QStringLiteral("mainContentView")));
         ASSERT_TRUE(allowThroughPrimer());
     }
@@ -188,11 +199,13 @@ TEST_F(StalledBackendTest, TheColumnStandsAsBuiltIdleWhenBuiltAgainDuringAConnec
 TEST_F(StalledBackendTest, TheHeadlineFadesOnlyBetweenWhatItDrawsWhenAConnectIsCancelled)
 {
     HeadlineFrames headline(*view);
+    ASSERT_TRUE(headline.stepsToRest());
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
     ASSERT_TRUE(Wait::until([&] {
         headline.step();
         return headline.restsOn(QStringLiteral("Finding P2P network"), translated("Not connected"));
     }));
+    ASSERT_TRUE(headline.stepsToRest());
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
     ASSERT_TRUE(Wait::until([&] {
         headline.step();

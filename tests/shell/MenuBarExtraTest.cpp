@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 #include "shell/MenuBarLabel.h"
 #include "shell/ShellModules.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 #include "support/model/ModelFixture.h"
@@ -272,7 +273,7 @@ TEST_F(MenuBarExtraTest, ThePanelOpensAtTheTopRightAndClosesOnAClickEscapeOrFocu
     EXPECT_EQ(panel->position(), QPoint(area.right() + 1 - 340, area.top()));
     const QString shot = shotPath(QStringLiteral("menubar-panel-window"));
     if (!shot.isEmpty()) {
-        EXPECT_TRUE(panel->grabWindow().save(shot));
+        EXPECT_TRUE(settledFrame(panel).save(shot));
     }
 
     tray().togglePanel();

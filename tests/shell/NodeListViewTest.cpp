@@ -2,6 +2,7 @@
 #include "core/Theme.h"
 #include "shell/ShellModules.h"
 #include "support/RunningAnimations.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 
 #include <QDir>
@@ -231,8 +232,11 @@ TEST_P(NodeListViewTest, AClickOnARowPicksItsNode)
     ASSERT_TRUE(eventually([&] { return connectRequestBodies().size() == 1; }));
     EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "alpha");
     ASSERT_TRUE(eventually([&] { return tunnel().startCount == 1; }));
-    // Every row but the chosen group's fades while the connection is made.
+    // Every row but the chosen group's fades while the connection is made; the chosen row has
+    // come back from its press.
     ASSERT_TRUE(eventually([&] { return view.find("groupBody_NL")->opacity() < 0.46; }));
+    ASSERT_TRUE(Wait::settled(view.window()))
+        << movingParts(view.window()).join(u", ").toStdString();
     EXPECT_EQ(view.find("groupBody_DE")->opacity(), 1.0);
     shoot("connecting");
     report(VPNConnection::connected);

@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 #include "platform/UserDefaults.h"
 #include "shell/ShellModules.h"
+#include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
 #include "support/model/ModelFixture.h"
@@ -103,11 +104,7 @@ public:
         if (path.isEmpty())
             return;
         EXPECT_TRUE(eventually([&] { return globeDrawn(window ? window : view.window()); }));
-        if (window) {
-            EXPECT_TRUE(window->grabWindow().save(path));
-        } else {
-            EXPECT_TRUE(view.save(path));
-        }
+        EXPECT_TRUE(settledFrame(window ? window : view.window()).save(path));
     }
 
     MessageCollector messages;

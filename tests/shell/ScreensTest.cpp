@@ -25,7 +25,6 @@ public:
         const QString path = shotPath(QStringLiteral("%1-%2").arg(
             state, GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
         if (!path.isEmpty()) {
-            Wait::until([] { return false; }, 400);
             EXPECT_TRUE(view->save(path));
         }
     }

@@ -1,5 +1,7 @@
 #include "AccessibleTree.h"
 
+#include "Settled.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -184,6 +186,9 @@ std::string AccessibleTree::unreachedByTab(QWindow *window)
     auto *quickWindow = qobject_cast<QQuickWindow *>(window);
     if (!quickWindow)
         return "not a Qt Quick window";
+    // The walk follows the focus through the window: it never acts while something moves.
+    if (!Wait::settled(quickWindow))
+        return "never stood still: " + movingParts(quickWindow).join(u", ").toStdString();
     QList<QPointer<QObject>> controls;
     QStringList names;
     for (QAccessibleInterface *object : walk(window)) {
@@ -200,10 +205,13 @@ std::string AccessibleTree::unreachedByTab(QWindow *window)
     window->requestActivate();
     QCoreApplication::processEvents();
     // Once round the chain, which grows where a list takes in more rows on the way; a chain
-    // that never comes back is cut off.
+    // that never comes back is cut off. Each key waits until the window stands again.
     const QQuickItem *first = nullptr;
     for (int press = 0; press < 1000; ++press) {
         QTest::keyClick(window, Qt::Key_Tab);
+        if (!Wait::settled(quickWindow))
+            return "never stood still after a Tab: " +
+                   movingParts(quickWindow).join(u", ").toStdString();
         QQuickItem *focused = quickWindow->activeFocusItem();
         if (press > 0 && focused == first)
             break;

@@ -68,7 +68,8 @@ QStringList faults(QWindow *window);
 std::string faultReport(QWindow *window);
 
 // The shown, enabled controls of the window that Tab never gives the keyboard focus when it
-// goes round the whole chain; one line each, empty when Tab reaches all.
+// goes round the whole chain; one line each, empty when Tab reaches all. The window stands still
+// before the walk and again after each key, so the walk never follows a list that moves.
 std::string unreachedByTab(QWindow *window);
 
 // Runs `action` (a QAccessibleActionInterface name) as an assistive tool does; false when the

@@ -1,8 +1,8 @@
 // Test entry shared by every test program: a GUI application (a widget application where the
-// program is built with HALVEX_TEST_WIDGETS) on the offscreen platform, private user defaults
-// and a private keychain schema for this process.
-#include "platform/Keychain.h"
+// program is built with HALVEX_TEST_WIDGETS) on the offscreen platform, with private user
+// defaults, and every test on a fresh profile of its own.
 #include "platform/UserDefaults.h"
+#include "support/FreshProfile.h"
 
 #ifdef HALVEX_TEST_WIDGETS
 #include <QApplication>
@@ -13,7 +13,6 @@ using TestApplication = QGuiApplication;
 #endif
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -27,9 +26,8 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     UserDefaults defaults(home.filePath(QStringLiteral("defaults.ini")));
     UserDefaults::setStandard(&defaults);
-    SecretServiceKeychain keychain(QStringLiteral("com.qz.halvex.Test%1")
-                                       .arg(QCoreApplication::applicationPid()));
-    Keychain::setShared(&keychain);
+    // Owned by the listeners from here on.
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProfile(defaults));
 
     return RUN_ALL_TESTS();
 }

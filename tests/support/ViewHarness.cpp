@@ -1,10 +1,12 @@
 #include "ViewHarness.h"
 
+#include "SceneWalk.h"
+#include "Settled.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QQmlComponent>
-#include <QSet>
 #include <QTest>
 
 namespace {
@@ -104,8 +106,7 @@ QQuickItem *ViewHarness::load(const QUrl &url, const QVariantMap &properties, QS
     m_window = m_ownWindow.get();
     m_root = item;
     m_rootObject = std::move(object);
-    m_window->show();
-    render();
+    show();
     return item;
 }
 
@@ -117,34 +118,26 @@ QQuickWindow *ViewHarness::loadWindow(const QUrl &url, const QVariantMap &proper
         return nullptr;
     m_window = window;
     m_rootObject = std::move(object);
-    m_window->show();
-    render();
+    show();
     return window;
 }
 
 QObject *ViewHarness::findObject(const QString &objectName, const QMetaObject &type) const
 {
-    QList<QObject *> pending;
+    QList<QObject *> roots;
     if (m_root)
-        pending.append(m_root);
+        roots.append(m_root);
     else if (m_window)
-        pending.append({m_window.data(), m_window->contentItem()});
-    QSet<QObject *> seen;
-    while (!pending.isEmpty()) {
-        QObject *object = pending.takeFirst();
-        if (!object || seen.contains(object))
-            continue;
-        seen.insert(object);
-        if (object != m_root && object != m_window && object->metaObject()->inherits(&type) &&
-            (objectName.isEmpty() || object->objectName() == objectName))
-            return object;
-        pending.append(object->children());
-        if (auto *item = qobject_cast<QQuickItem *>(object)) {
-            for (QQuickItem *child : item->childItems())
-                pending.append(child);
-        }
-    }
-    return nullptr;
+        roots.append({m_window.data(), m_window->contentItem()});
+    QObject *found = nullptr;
+    visitScene(roots, [&](QObject *object) {
+        if (object == m_root || object == m_window || !object->metaObject()->inherits(&type) ||
+            (!objectName.isEmpty() && object->objectName() != objectName))
+            return SceneVisit::goOn;
+        found = object;
+        return SceneVisit::stop;
+    });
+    return found;
 }
 
 void ViewHarness::attach(QQuickWindow *window)
@@ -157,11 +150,20 @@ void ViewHarness::attach(QQuickWindow *window)
 
 bool ViewHarness::click(QQuickItem *item) const
 {
-    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
+    const QPointer<QQuickItem> target(item);
+    // A click lands where the item stands, not where it passes on its way.
+    if (!target || !target->window() || !Wait::settled(target->window()) || !target ||
+        !target->isVisible() || !target->isEnabled())
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;
+}
+
+bool ViewHarness::click(const QString &objectName) const
+{
+    // The window settles first: the item found is the one that stays.
+    return m_window && Wait::settled(m_window) && click(find(objectName));
 }
 
 void ViewHarness::clickAt(QPointF scenePoint) const
@@ -188,12 +190,16 @@ bool ViewHarness::type(QQuickItem *field, const QString &text) const
     return true;
 }
 
+void ViewHarness::show() const
+{
+    m_window->show();
+    Wait::exposed(m_window);
+    render();
+}
+
 bool ViewHarness::save(const QString &path) const
 {
-    if (!m_window)
-        return false;
-    render();
-    return m_window->grabWindow().save(path);
+    return m_window && settledFrame(m_window).save(path);
 }
 
 void ViewHarness::render() const

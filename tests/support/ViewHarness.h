@@ -53,20 +53,22 @@ public:
         return static_cast<T *>(findObject(objectName, T::staticMetaObject));
     }
 
-    // Clicks the centre of an item in its own window; false when the item is not visible and
-    // enabled.
+    // Clicks the centre of an item in its own window once the window stands still; false when
+    // the item is not visible and enabled then.
     bool click(QQuickItem *item) const;
-    bool click(const QString &objectName) const { return click(find(objectName)); }
+    bool click(const QString &objectName) const;
     // Clicks a point of the window's scene.
     void clickAt(QPointF scenePoint) const;
     // Focuses a text field and types `text` into it key by key, as a person would.
     bool type(QQuickItem *field, const QString &text) const;
-    // Lets the window render a frame and saves it as PNG.
+    // Saves the window's frame as PNG once the window stands still.
     bool save(const QString &path) const;
     // Renders one frame.
     void render() const;
 
 private:
+    // Shows the window and lets it draw its first frame.
+    void show() const;
     // The component's object, or null after printing its errors as warnings.
     std::unique_ptr<QObject> create(const QUrl &url, const QVariantMap &properties);
     QObject *findObject(const QString &objectName, const QMetaObject &type) const;
