@@ -21,6 +21,21 @@ int graphemeCount(const QString &text)
     return count;
 }
 
+// Runs `operation` on the manager after the calling one has returned, then hands its outcome to
+// `finished`, unless the manager is gone by then.
+template<typename Operation, typename Finished>
+void startReporting(AuthManager *manager, Operation operation, Finished finished)
+{
+    TaskHandle::start([self = QPointer(manager), operation = std::move(operation),
+                       finished = std::move(finished)](CancellationToken) -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        const bool succeeded = co_await operation(*self);
+        if (self)
+            finished(*self, succeeded);
+    });
+}
+
 } // namespace
 
 QCoro::Task<void> AuthManager::refreshAccount()
@@ -270,35 +285,25 @@ void AuthManager::startRefreshAccountAndDevices()
 
 void AuthManager::startRemoveDevice(const QString &deviceToken)
 {
-    TaskHandle::start([self = QPointer(this), deviceToken](CancellationToken) -> QCoro::Task<void> {
-        if (!self)
-            co_return;
-        const bool removed = co_await self->removeDevice(deviceToken);
-        if (self)
-            emit self->removeDeviceFinished(deviceToken, removed);
-    });
+    startReporting(
+        this, [deviceToken](AuthManager &self) { return self.removeDevice(deviceToken); },
+        [deviceToken](AuthManager &self, bool removed) {
+            emit self.removeDeviceFinished(deviceToken, removed);
+        });
 }
 
 void AuthManager::startDeleteAccount()
 {
-    TaskHandle::start([self = QPointer(this)](CancellationToken) -> QCoro::Task<void> {
-        if (!self)
-            co_return;
-        const bool deleted = co_await self->deleteAccount();
-        if (self)
-            emit self->deleteAccountFinished(deleted);
-    });
+    startReporting(
+        this, [](AuthManager &self) { return self.deleteAccount(); },
+        [](AuthManager &self, bool deleted) { emit self.deleteAccountFinished(deleted); });
 }
 
 void AuthManager::startUpdateDisplayName(const QString &name)
 {
-    TaskHandle::start([self = QPointer(this), name](CancellationToken) -> QCoro::Task<void> {
-        if (!self)
-            co_return;
-        const bool updated = co_await self->updateDisplayName(name);
-        if (self)
-            emit self->updateDisplayNameFinished(updated);
-    });
+    startReporting(
+        this, [name](AuthManager &self) { return self.updateDisplayName(name); },
+        [](AuthManager &self, bool updated) { emit self.updateDisplayNameFinished(updated); });
 }
 
 void AuthManager::startRequestAttachEmail(const QString &email)
@@ -311,11 +316,7 @@ void AuthManager::startRequestAttachEmail(const QString &email)
 
 void AuthManager::startVerifyAttachEmail(const QString &code)
 {
-    TaskHandle::start([self = QPointer(this), code](CancellationToken) -> QCoro::Task<void> {
-        if (!self)
-            co_return;
-        const bool attached = co_await self->verifyAttachEmail(code);
-        if (self)
-            emit self->verifyAttachEmailFinished(attached);
-    });
+    startReporting(
+        this, [code](AuthManager &self) { return self.verifyAttachEmail(code); },
+        [](AuthManager &self, bool attached) { emit self.verifyAttachEmailFinished(attached); });
 }
