@@ -90,9 +90,10 @@ Item {
 
     ConnectErrorLabel {
         id: error
-        x: 24
+
         readonly property real topPadding: 16
 
+        x: 24
         y: power.y + power.height + topPadding
         width: Math.max(0, column.width - 48)
         visible: mainStatus.hasConnectError
