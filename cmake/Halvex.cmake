@@ -18,8 +18,9 @@ endfunction()
 
 # One test program per src/ folder: every .cpp in tests/<folder> and the shared entry. WIDGETS
 # runs the program as a widget application, for tests of widgets such as the tray's menu.
+# PLATFORMS runs every test once on each platform named, on a real desktop (DesktopSession).
 function(halvex_add_test folder)
-    cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "DEPS;PLATFORMS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     set(target test_${folder})
     add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
@@ -29,8 +30,17 @@ function(halvex_add_test folder)
         target_link_libraries(${target} PRIVATE Qt6::Widgets)
     endif()
     halvex_warnings(${target})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT 120 LABELS ${folder})
+    if(NOT ARG_PLATFORMS)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            PROPERTIES TIMEOUT 120 LABELS ${folder})
+        return()
+    endif()
+    target_compile_definitions(${target} PRIVATE HALVEX_TEST_DESKTOP)
+    foreach(platform ${ARG_PLATFORMS})
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            TEST_PREFIX "${platform}."
+            PROPERTIES TIMEOUT 120 LABELS ${folder} ENVIRONMENT HALVEX_TEST_PLATFORM=${platform})
+    endforeach()
 endfunction()
 
 # The QML module of a src/ folder: every .qml file directly in the folder; the module loads

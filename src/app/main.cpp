@@ -1,8 +1,10 @@
 #include "accounts/IdentityServiceClient.h"
 #include "connection/SystemExtensionManager.h"
+#include "platform/ActivationToken.h"
 #include "platform/InteractivePermissionPrompt.h"
 #include "platform/VPNPreferences.h"
 #include "shell/NodixMacApp.h"
+#include "shell/PlatformChoice.h"
 #include "shell/SceneGraphChoice.h"
 #include "shell/ShellModules.h"
 #include "shell/SingleInstance.h"
@@ -13,16 +15,15 @@ int main(int argc, char **argv)
 {
     // Before anything else: the renderer is asked for in a child process.
     SceneGraphChoice sceneGraph = SceneGraphChoice::begin();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Halvex VPN"));
-    QApplication::setOrganizationDomain(QStringLiteral("halvex.app"));
-    QApplication::setDesktopFileName(QStringLiteral("app.halvex.HalvexVPN"));
-    // The tray and the running connection stay when the window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
+    // Before the platform reads it: the window to come forward may be another copy's.
+    const ActivationToken launchToken = ActivationToken::takeFromEnvironment();
+    PlatformChoice platform(argc, argv);
+    QApplication application(platform.argc(), platform.argv());
+    NodixMacApp::describeApplication();
 
     const QStringList arguments = QApplication::arguments().mid(1);
     SingleInstance instance;
-    if (instance.forwardToRunning(arguments))
+    if (instance.forwardToRunning({arguments, launchToken}))
         return 0;
 
     registerFonts();
@@ -31,13 +32,8 @@ int main(int argc, char **argv)
     InteractivePermissionPrompt prompt;
     NodixMacApp app({VPNPreferences::makeDefault(prompt), prompt, SystemExtensionManager::shared(),
                      &sceneGraph});
-    QObject::connect(&instance, &SingleInstance::reopened, &app,
-                     [&app](const QStringList &forwarded) {
-                         for (const QUrl &url : NodixMacApp::urlArguments(forwarded))
-                             NodixMacApp::handleOpenURL(url);
-                         app.showMainWindow();
-                     });
-    if (!app.start())
+    QObject::connect(&instance, &SingleInstance::reopened, &app, &NodixMacApp::openLaunch);
+    if (!app.start(launchToken))
         return 1;
     for (const QUrl &url : NodixMacApp::urlArguments(arguments))
         NodixMacApp::handleOpenURL(url);

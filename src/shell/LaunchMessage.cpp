@@ -62,11 +62,11 @@ std::optional<QString> readString(Reader &reader)
 
 namespace LaunchMessage {
 
-QByteArray frame(const QStringList &arguments)
+QByteArray frame(const Request &request)
 {
     QByteArray message;
     QDataStream writer(&message, QIODevice::WriteOnly);
-    writer << arguments;
+    writer << request.arguments << request.token.xdgActivation << request.token.startupId;
     QByteArray framed;
     QDataStream out(&framed, QIODevice::WriteOnly);
     out << message;
@@ -78,7 +78,7 @@ quint32 announcedSize(QByteArrayView header)
     return qFromBigEndian<quint32>(header.data());
 }
 
-std::optional<QStringList> arguments(QByteArrayView message)
+std::optional<Request> request(QByteArrayView message)
 {
     Reader reader(message);
     const std::optional<quint32> count = reader.size();
@@ -86,16 +86,22 @@ std::optional<QStringList> arguments(QByteArrayView message)
         return std::nullopt;
     // Every string takes at least its size field, so a count past the message's end fails
     // at the first missing string; nothing is reserved for it.
-    QStringList arguments;
+    Request request;
     for (quint32 index = 0; index < *count; ++index) {
         std::optional<QString> argument = readString(reader);
         if (!argument)
             return std::nullopt;
-        arguments.append(std::move(*argument));
+        request.arguments.append(std::move(*argument));
     }
-    if (!reader.atEnd())
+    if (reader.atEnd())
+        return request;
+    const std::optional<QString> xdgActivation = readString(reader);
+    const std::optional<QString> startupId = readString(reader);
+    if (!xdgActivation || !startupId || !reader.atEnd())
         return std::nullopt;
-    return arguments;
+    request.token = {ActivationToken::checked(*xdgActivation),
+                     ActivationToken::checked(*startupId)};
+    return request;
 }
 
 } // namespace LaunchMessage

@@ -24,9 +24,4 @@ QtObject {
         property: "dark"
         value: app.appearance.dark
     }
-
-    // Opens the window when it is closed and brings it forward when it is open, minimised too.
-    function showMainWindow() {
-        WindowActivation.bringForward(mainWindow)
-    }
 }

@@ -2,6 +2,7 @@
 
 #include "SceneGraphChoice.h"
 #include "ShellModules.h"
+#include "WindowActivation.h"
 #include "accounts/GoogleSignInClient.h"
 #include "connection/SystemExtensionManager.h"
 #include "core/AccessibleItems.h"
@@ -10,8 +11,10 @@
 #include "platform/VPNPreferences.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QWindow>
 
 NodixMacApp::NodixMacApp(Services services, QObject *parent)
     : QObject(parent)
@@ -29,7 +32,7 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
 
 NodixMacApp::~NodixMacApp() = default;
 
-bool NodixMacApp::start()
+bool NodixMacApp::start(const ActivationToken &launchToken)
 {
     registerShellModules();
     AccessibleItems::install();
@@ -53,14 +56,31 @@ bool NodixMacApp::start()
     m_menuBarExtra = std::make_unique<MenuBarExtra>(
         *m_model, m_engine,
         MenuBarExtra::Actions{[this] { showMainWindow(); }, [] { QCoreApplication::quit(); }});
-    showMainWindow();
+    showMainWindow(launchToken);
     return true;
 }
 
-void NodixMacApp::showMainWindow()
+void NodixMacApp::showMainWindow(const ActivationToken &token)
 {
-    if (!m_engine.rootObjects().isEmpty())
-        QMetaObject::invokeMethod(m_engine.rootObjects().constFirst(), "showMainWindow");
+    if (m_engine.rootObjects().isEmpty())
+        return;
+    QObject *scenes = m_engine.rootObjects().constFirst();
+    WindowActivation::bringForward(scenes->property("mainWindow").value<QWindow *>(), token);
+}
+
+void NodixMacApp::openLaunch(const LaunchMessage::Request &launch)
+{
+    for (const QUrl &url : urlArguments(launch.arguments))
+        handleOpenURL(url);
+    showMainWindow(launch.token);
+}
+
+void NodixMacApp::describeApplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Halvex VPN"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("halvex.app"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.halvex.HalvexVPN"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 void NodixMacApp::handleOpenURL(const QUrl &url)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "DesktopAppearance.h"
+#include "LaunchMessage.h"
 #include "MenuBarExtra.h"
 #include "SingleInstance.h"
 #include "WindowAppearance.h"
 #include "accounts/AuthManager.h"
 #include "connection/AppModel.h"
+#include "platform/ActivationToken.h"
 #include "platform/InteractivePermissionPrompt.h"
 #include "platform/NetworkPathMonitor.h"
 
@@ -38,11 +40,19 @@ public:
     explicit NodixMacApp(Services services, QObject *parent = nullptr);
     ~NodixMacApp() override;
 
-    // False when the window could not be built.
-    bool start();
-    void showMainWindow();
+    // False when the window could not be built. The window takes the focus with the launch's
+    // token.
+    bool start(const ActivationToken &launchToken = {});
+    // Opens the window when it is closed and brings it forward when it is open, minimised too.
+    void showMainWindow(const ActivationToken &token = {});
+    // What another launch of the program brought: its URLs are opened and the window comes
+    // forward with its token.
+    void openLaunch(const LaunchMessage::Request &launch);
     // Every URL opened into the application goes to the Google sign-in client.
     static void handleOpenURL(const QUrl &url);
+    // The names the desktop knows the program by: its windows' class and application id match
+    // its desktop entry. Closing the window does not quit: the tray and the connection stay.
+    static void describeApplication();
     // The arguments of a launch that are URLs.
     static QList<QUrl> urlArguments(const QStringList &arguments);
 

@@ -47,7 +47,7 @@ QString SingleInstance::defaultName()
     return folder.path() + QStringLiteral("/halvex-vpn");
 }
 
-bool SingleInstance::forwardToRunning(const QStringList &arguments)
+bool SingleInstance::forwardToRunning(const LaunchMessage::Request &request)
 {
     if (m_name.isEmpty())
         return false;
@@ -55,7 +55,7 @@ bool SingleInstance::forwardToRunning(const QStringList &arguments)
     socket.connectToServer(m_name);
     if (socket.waitForConnected(answerTimeoutMs)) {
         if (runsAsThisUser(socket)) {
-            socket.write(LaunchMessage::frame(arguments));
+            socket.write(LaunchMessage::frame(request));
             socket.waitForBytesWritten(answerTimeoutMs);
             socket.disconnectFromServer();
             return true;
@@ -83,14 +83,14 @@ void SingleInstance::readFrom(QLocalSocket *socket)
     if (socket->bytesAvailable() < frameSize)
         return;
     const QByteArray frame = socket->readAll();
-    const std::optional<QStringList> arguments =
+    const std::optional<LaunchMessage::Request> request =
         frame.size() == frameSize
-            ? LaunchMessage::arguments(QByteArrayView(frame).sliced(LaunchMessage::headerSize))
+            ? LaunchMessage::request(QByteArrayView(frame).sliced(LaunchMessage::headerSize))
             : std::nullopt;
-    if (!arguments) {
+    if (!request) {
         socket->abort();
         return;
     }
-    emit reopened(*arguments);
+    emit reopened(*request);
     socket->disconnectFromServer();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LaunchMessage.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
@@ -10,17 +12,17 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(QString name = defaultName(), QObject *parent = nullptr);
 
-    // True when another instance of this same user took `arguments`; otherwise this one starts
+    // True when another instance of this same user took `request`; otherwise this one starts
     // listening.
-    bool forwardToRunning(const QStringList &arguments);
+    bool forwardToRunning(const LaunchMessage::Request &request);
 
     // The socket in this user's private folder; empty, after one logged line saying why, when
     // that folder fails its check: the program then starts on its own.
     static QString defaultName();
 
 signals:
-    // Another launch of the program, with the URL arguments it was given.
-    void reopened(const QStringList &arguments);
+    // Another launch of the program, with the arguments and the activation token it was given.
+    void reopened(const LaunchMessage::Request &request);
 
 private:
     void readFrom(QLocalSocket *socket);
@@ -28,3 +30,5 @@ private:
     QString m_name;
     QLocalServer m_server;
 };
+
+Q_DECLARE_METATYPE(LaunchMessage::Request)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ActivationToken.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,7 +16,9 @@ public:
     using QObject::QObject;
 
     // Opens the window when it is closed, back where it was; otherwise takes it out of the
-    // minimised state (back to maximised or full screen when it was), raises it and gives it the
-    // focus.
-    Q_INVOKABLE static void bringForward(QWindow *window);
+    // minimised state (back to maximised or full screen when it was) and raises it. It asks for
+    // the focus with the launch's `token` when a launch brought it, else with the program's own
+    // standing: a desktop that refuses the focus is asked for the user's attention instead.
+    static void bringForward(QWindow *window, const ActivationToken &token);
+    Q_INVOKABLE static void bringForward(QWindow *window) { bringForward(window, {}); }
 };

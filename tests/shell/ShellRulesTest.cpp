@@ -70,7 +70,9 @@ TEST(AppearanceRule, PortalColourSchemeValues)
     EXPECT_FALSE(DesktopAppearance::isDark(7, false));
 }
 
-TEST(SingleInstanceTest, ASecondLaunchHandsItsArgumentsToTheFirst)
+// What a launch hands over: its arguments, and the token its launcher gave it so that the
+// window it brings forward may take the focus.
+TEST(SingleInstanceTest, ASecondLaunchHandsItsArgumentsAndItsTokenToTheFirst)
 {
     const QString name = QStringLiteral("halvex-test-%1").arg(QCoreApplication::applicationPid());
     SingleInstance first(name);
@@ -78,10 +80,12 @@ TEST(SingleInstanceTest, ASecondLaunchHandsItsArgumentsToTheFirst)
     QSignalSpy reopened(&first, &SingleInstance::reopened);
 
     SingleInstance second(name);
-    const QStringList arguments{QStringLiteral("com.googleusercontent.apps.x:/oauth?code=1")};
-    EXPECT_TRUE(second.forwardToRunning(arguments));
+    const LaunchMessage::Request launch{
+        {QStringLiteral("com.googleusercontent.apps.x:/oauth?code=1")},
+        {QStringLiteral("8f2c1e0a-token"), QStringLiteral("launcher-12-host-halvex-0_TIME5678")}};
+    EXPECT_TRUE(second.forwardToRunning(launch));
     ASSERT_TRUE(Wait::until([&] { return reopened.count() == 1; }));
-    EXPECT_EQ(reopened.first().first().toStringList(), arguments);
+    EXPECT_EQ(reopened.first().first().value<LaunchMessage::Request>(), launch);
 }
 
 // Whatever a client sends, the running program stays up, opens nothing for a malformed message,
@@ -107,6 +111,9 @@ TEST(SingleInstanceTest, AMalformedMessageIsRefusedAndTheNextLaunchGetsThrough)
         {"string past the end", framed(bigEndian(1) + bigEndian(200) + "ab"), true},
         {"odd string length", framed(bigEndian(1) + bigEndian(3) + "abc"), true},
         {"fewer strings than counted", framed(bigEndian(2) + streamed(url)), true},
+        {"one token string of two", framed(valid + streamed("token")), true},
+        {"a third token string", framed(valid + streamed("a") + streamed("b") + streamed("c")),
+         true},
         {"trailing garbage in the message", framed(valid + "zz"), true},
         {"trailing garbage after the frame", framed(valid) + "zz", true},
         {"count cut short", framed("ab"), true},
@@ -129,12 +136,54 @@ TEST(SingleInstanceTest, AMalformedMessageIsRefusedAndTheNextLaunchGetsThrough)
         }
 
         SingleInstance next(name);
-        EXPECT_TRUE(next.forwardToRunning({url}));
+        EXPECT_TRUE(next.forwardToRunning({{url}}));
         ASSERT_TRUE(Wait::until([&] { return !reopened.isEmpty(); }));
         Wait::drain();
         EXPECT_EQ(reopened.count(), 1);
-        EXPECT_EQ(reopened.first().first().toStringList(), QStringList{url});
+        EXPECT_EQ(reopened.first().first().value<LaunchMessage::Request>().arguments,
+                  QStringList{url});
         client.abort();
+    }
+}
+
+// An older copy sends its arguments alone; a token that is not one word of printable characters
+// is not passed on to the desktop, and the launch still opens the window.
+TEST(SingleInstanceTest, ALaunchWithoutAUsableTokenStillGetsThrough)
+{
+    const QString name = QStringLiteral("halvex-tokens-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance running(name);
+    ASSERT_FALSE(running.forwardToRunning({}));
+    QSignalSpy reopened(&running, &SingleInstance::reopened);
+    const QString url = QStringLiteral("app.halvex:/oauth2redirect?code=1");
+    const QByteArray list = bigEndian(1) + streamed(url);
+
+    const struct {
+        const char *name;
+        QByteArray message;
+        ActivationToken token;
+    } cases[] = {
+        {"arguments alone", list, {}},
+        {"empty tokens", list + streamed("") + streamed(""), {}},
+        {"a token with a blank",
+         list + streamed("a b") + streamed("id_TIME1"),
+         {{}, QStringLiteral("id_TIME1")}},
+        {"a token with a line break",
+         list + streamed("tok") + streamed("id\nremove: ID=x"),
+         {QStringLiteral("tok"), {}}},
+        {"an overlong token", list + streamed(QString(600, u'a')) + streamed(""), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reopened.clear();
+        QLocalSocket client;
+        client.connectToServer(name);
+        ASSERT_TRUE(client.waitForConnected(2000));
+        client.write(framed(c.message));
+        client.flush();
+        ASSERT_TRUE(Wait::until([&] { return !reopened.isEmpty(); }));
+        const auto launch = reopened.first().first().value<LaunchMessage::Request>();
+        EXPECT_EQ(launch.arguments, QStringList{url});
+        EXPECT_EQ(launch.token, c.token);
     }
 }
 

@@ -99,9 +99,10 @@ protected:
     {
         QSignalSpy reopened(&running, &SingleInstance::reopened);
         SingleInstance later;
-        EXPECT_TRUE(later.forwardToRunning({url}));
+        EXPECT_TRUE(later.forwardToRunning({{url}}));
         ASSERT_TRUE(Wait::until([&] { return reopened.count() == 1; }));
-        EXPECT_EQ(reopened.first().first().toStringList(), QStringList{url});
+        EXPECT_EQ(reopened.first().first().value<LaunchMessage::Request>().arguments,
+                  QStringList{url});
     }
 
     // The program starts on its own, makes no socket where others can reach it and says why in
@@ -112,7 +113,7 @@ protected:
         ASSERT_TRUE(before);
         MessageCollector messages;
         SingleInstance launch;
-        EXPECT_FALSE(launch.forwardToRunning({url}));
+        EXPECT_FALSE(launch.forwardToRunning({{url}}));
         EXPECT_EQ(lines(messages.warnings()), "SingleInstance: not listening for later launches: " +
                                                   (folder + reason).toStdString());
         const std::optional<struct stat> after = linkStatus(folder);
@@ -242,7 +243,7 @@ TEST_F(SingleInstanceSocket, AListenerOfAnotherUserHearsNothingAndTheProgramStar
 
     MessageCollector messages;
     SingleInstance launch;
-    EXPECT_FALSE(launch.forwardToRunning({url}));
+    EXPECT_FALSE(launch.forwardToRunning({{url}}));
     ASSERT_TRUE(waitForLine(listener)) << "the launch never asked who listens";
     EXPECT_EQ(listener.readLine().toStdString(), "received 0\n");
     EXPECT_EQ(lines(messages.warnings()),

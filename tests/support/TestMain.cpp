@@ -1,8 +1,12 @@
 // Test entry shared by every test program: a GUI application (a widget application where the
-// program is built with HALVEX_TEST_WIDGETS) on the offscreen platform, with private user
-// defaults, and every test on a fresh profile of its own.
+// program is built with HALVEX_TEST_WIDGETS) on the offscreen platform, or on a real desktop
+// where it is built with HALVEX_TEST_DESKTOP, with private user defaults, and every test on a
+// fresh profile of its own.
 #include "platform/UserDefaults.h"
 #include "support/FreshProfile.h"
+#ifdef HALVEX_TEST_DESKTOP
+#include "support/DesktopSession.h"
+#endif
 
 #ifdef HALVEX_TEST_WIDGETS
 #include <QApplication>
@@ -17,8 +21,12 @@ using TestApplication = QGuiApplication;
 
 int main(int argc, char **argv)
 {
+#ifdef HALVEX_TEST_DESKTOP
+    DesktopSession desktop(argc, argv);
+#else
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
