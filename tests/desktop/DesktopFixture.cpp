@@ -25,16 +25,32 @@ void DesktopFixture::TearDown()
 
 QJsonObject DesktopFixture::nodeOf(QWindow *window)
 {
-    const qint64 pid = QCoreApplication::applicationPid();
-    const WId id = window->handle() ? window->winId() : 0;
-    const QString title = window->title();
-    const bool wayland = onWayland();
-    return sway().window([&](const QJsonObject &node) {
-        if (!wayland)
+    if (!onWayland()) {
+        const WId id = window->handle() ? window->winId() : 0;
+        return sway().window([&](const QJsonObject &node) {
             return id != 0 && WId(node.value(QStringLiteral("window")).toDouble()) == id;
-        return node.value(QStringLiteral("pid")).toInteger() == pid &&
-               node.value(QStringLiteral("name")).toString() == title;
+        });
+    }
+    // On Wayland the panel and the main window share their title and application id: of the
+    // program's windows with the title, the one nearest in size.
+    const qint64 pid = QCoreApplication::applicationPid();
+    QJsonObject nearest;
+    int nearestDistance = std::numeric_limits<int>::max();
+    sway().window([&](const QJsonObject &node) {
+        if (node.value(QStringLiteral("pid")).toInteger() == pid &&
+            node.value(QStringLiteral("name")).toString() == window->title()) {
+            const QJsonObject geometry = node.value(QStringLiteral("geometry")).toObject();
+            const int distance =
+                std::abs(geometry.value(QStringLiteral("width")).toInt() - window->width()) +
+                std::abs(geometry.value(QStringLiteral("height")).toInt() - window->height());
+            if (distance < nearestDistance) {
+                nearest = node;
+                nearestDistance = distance;
+            }
+        }
+        return false;
     });
+    return nearest;
 }
 
 bool DesktopFixture::swayShows(QWindow *window,

@@ -1,5 +1,6 @@
 #include "shell/DesktopAppearance.h"
 #include "shell/NodixMacApp.h"
+#include "shell/PlatformChoice.h"
 #include "shell/RootViewController.h"
 #include "shell/SingleInstance.h"
 #include "shell/WindowAppearance.h"
@@ -194,4 +195,90 @@ TEST(SingleInstanceTest, OnlyUrlArgumentsAreOpened)
          QStringLiteral("app.halvex:/oauth2redirect?code=x"), QStringLiteral("not a url")});
     ASSERT_EQ(urls.size(), 1);
     EXPECT_EQ(urls.first().scheme(), QStringLiteral("app.halvex"));
+}
+
+// On GNOME's Wayland session the program runs on the session's X server, where GNOME draws its
+// frames and places its sheets; everywhere else Qt's own choice stands, and so does the user's.
+TEST(PlatformChoiceRule, GnomeOnWaylandRunsOnItsXServerUnlessTheUserNamesAPlatform)
+{
+    const struct {
+        const char *name;
+        QStringList variables;
+        QStringList arguments;
+        QByteArray preferred;
+    } cases[] = {
+        {"GNOME on Wayland",
+         {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0",
+          "XDG_CURRENT_DESKTOP=GNOME"},
+         {},
+         "xcb;wayland"},
+        {"Ubuntu's GNOME",
+         {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_CURRENT_DESKTOP=ubuntu:GNOME"},
+         {},
+         "xcb;wayland"},
+        {"a Wayland session without a display variable yet",
+         {"XDG_SESSION_TYPE=wayland", "DISPLAY=:1", "XDG_CURRENT_DESKTOP=GNOME-Classic:GNOME"},
+         {},
+         "xcb;wayland"},
+        {"GNOME without an X server",
+         {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "XDG_CURRENT_DESKTOP=GNOME"},
+         {},
+         ""},
+        {"GNOME on X11",
+         {"XDG_SESSION_TYPE=x11", "DISPLAY=:0", "XDG_CURRENT_DESKTOP=GNOME"},
+         {},
+         ""},
+        {"Plasma on Wayland",
+         {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1",
+          "XDG_CURRENT_DESKTOP=KDE"},
+         {},
+         ""},
+        {"sway", {"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:0", "XDG_CURRENT_DESKTOP=sway"}, {}, ""},
+        {"a desktop named like GNOME",
+         {"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:0", "XDG_CURRENT_DESKTOP=GNOMEish"},
+         {},
+         ""},
+        {"the user's QT_QPA_PLATFORM",
+         {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_CURRENT_DESKTOP=GNOME",
+          "QT_QPA_PLATFORM=wayland"},
+         {},
+         ""},
+        {"the user's -platform",
+         {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_CURRENT_DESKTOP=GNOME"},
+         {"-platform", "wayland"},
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment;
+        for (const QString &variable : c.variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        EXPECT_EQ(PlatformChoice::preferred(environment, c.arguments), c.preferred);
+    }
+}
+
+// The preferred plugins go right after the program's name, where Qt reads them; the arguments
+// the user gave follow unchanged.
+TEST(PlatformChoiceRule, ThePreferredPluginsAreAddedToTheArguments)
+{
+    QProcessEnvironment gnome;
+    gnome.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    gnome.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    gnome.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    char program[] = "halvex";
+    char url[] = "app.halvex:/oauth2redirect?code=1";
+    char *argv[] = {program, url, nullptr};
+
+    PlatformChoice chosen(2, argv, gnome);
+    ASSERT_EQ(chosen.argc(), 4);
+    EXPECT_STREQ(chosen.argv()[0], "halvex");
+    EXPECT_STREQ(chosen.argv()[1], "-platform");
+    EXPECT_STREQ(chosen.argv()[2], "xcb;wayland");
+    EXPECT_STREQ(chosen.argv()[3], url);
+    EXPECT_EQ(chosen.argv()[4], nullptr);
+
+    PlatformChoice unchanged(2, argv, QProcessEnvironment());
+    ASSERT_EQ(unchanged.argc(), 2);
+    EXPECT_STREQ(unchanged.argv()[1], url);
+    EXPECT_EQ(unchanged.argv()[2], nullptr);
 }

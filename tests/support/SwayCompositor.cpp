@@ -152,6 +152,17 @@ bool SwayCompositor::letThisUserIn()
            xhost.exitCode() == 0;
 }
 
+bool SwayCompositor::screenshot(const QString &path)
+{
+    QProcess grim;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay());
+    grim.setProcessEnvironment(environment);
+    grim.start(QStringLiteral("grim"), {path});
+    return Wait::until([&] { return grim.state() == QProcess::NotRunning; }) &&
+           grim.exitCode() == 0;
+}
+
 QString SwayCompositor::waylandDisplay() const
 {
     return path(QStringLiteral("runtime/wayland-1"));

@@ -35,6 +35,8 @@ public:
     QJsonObject tree();
     // The first window of the tree that `matches`, or an empty object.
     QJsonObject window(const std::function<bool(const QJsonObject &)> &matches);
+    // Saves what the output shows to `path` (a PNG file); false when it could not.
+    bool screenshot(const QString &path);
     // What sway has logged so far.
     QString log() const;
 
