@@ -3,13 +3,16 @@
 // memory over an hour of connections, and the installed binary. Each program runs in a process
 // of its own (bench/probe, bench/stall, bench/empty), alternating, in each scene graph; every
 // figure comes with its ratio against the empty window of the same run.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <algorithm>
@@ -31,11 +34,14 @@ const SceneGraph chosen{nullptr, nullptr};
 using Values = QHash<QString, double>;
 
 // Runs `program` with `arguments`; its "name value" lines, and "<name>_ms" = milliseconds from
-// the start of the process to each line.
-Values run(const QString &program, const QStringList &arguments, const SceneGraph &graph)
+// the start of the process to each line. `sessionBus`, when given, is the session bus's address.
+Values run(const QString &program, const QStringList &arguments, const SceneGraph &graph,
+           const QString &sessionBus = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!sessionBus.isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus);
     environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
     environment.remove(QStringLiteral("QSG_RHI_BACKEND"));
     if (graph.variable)
@@ -106,18 +112,90 @@ private:
     QString m_url;
 };
 
-Values runApp(const QStringList &arguments, const SceneGraph &graph)
+Values runApp(const QStringList &arguments, const SceneGraph &graph, const QString &sessionBus = {})
 {
     const Backend backend;
     QStringList all = arguments;
     all.insert(1, backend.url());
-    return run(QStringLiteral(HALVEX_PROBE), all, graph);
+    return run(QStringLiteral(HALVEX_PROBE), all, graph, sessionBus);
 }
 
-Values runEmpty(const QStringList &arguments, const SceneGraph &graph)
+Values runEmpty(const QStringList &arguments, const SceneGraph &graph,
+                const QString &sessionBus = {})
 {
-    return run(QStringLiteral(HALVEX_EMPTY), arguments, graph);
+    return run(QStringLiteral(HALVEX_EMPTY), arguments, graph, sessionBus);
 }
+
+// The desktop's settings portal as a session bus of the bench's own has it.
+enum class Portal {
+    // None: the bus answers at once that nobody serves the name.
+    none,
+    // Started by the bus on the first call, as where nothing started it at login: it claims its
+    // name a while after it was asked (a third of a second, and Python's own start), then answers.
+    slow,
+    // Started the same way, but never answers Read.
+    silent,
+};
+
+// A session bus of its own, where the portal stands in as `portal` says (the tests' stand-in
+// under python-dbusmock). The bus ends with the object, and the portal with the bus.
+class SessionBus {
+public:
+    explicit SessionBus(Portal portal)
+    {
+        const QString services = m_folder.filePath(QStringLiteral("services"));
+        QDir().mkpath(services);
+        write(m_folder.filePath(QStringLiteral("session.conf")),
+              QStringLiteral("<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                             "<servicedir>%2</servicedir><policy context=\"default\">"
+                             "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                             "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                             "</busconfig>\n")
+                  .arg(m_folder.path(), services));
+        if (portal != Portal::none) {
+            const QString starter = m_folder.filePath(QStringLiteral("portal"));
+            write(starter,
+                  QStringLiteral("#!/bin/sh\nsleep 0.33\nexec %1 -m dbusmock --template %2 "
+                                 "-p '{\"color-scheme\": 1, \"hold-reads\": %3}'\n")
+                      .arg(QStringLiteral(HALVEX_DBUSMOCK_PYTHON),
+                           QStringLiteral(HALVEX_SETTINGS_PORTAL_TEMPLATE),
+                           portal == Portal::silent ? QStringLiteral("true")
+                                                    : QStringLiteral("false")));
+            QFile::setPermissions(starter, QFile::ReadOwner | QFile::ExeOwner);
+            write(services + QStringLiteral("/portal.service"),
+                  QStringLiteral("[D-BUS Service]\nName=org.freedesktop.portal.Desktop\n"
+                                 "Exec=%1\n")
+                      .arg(starter));
+        }
+        m_daemon.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--config-file=") + m_folder.filePath(QStringLiteral("session.conf")),
+             QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (m_daemon.waitForReadyRead(10'000))
+            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    ~SessionBus()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished();
+    }
+    SessionBus(const SessionBus &) = delete;
+    SessionBus &operator=(const SessionBus &) = delete;
+
+    const QString &address() const { return m_address; }
+
+private:
+    static void write(const QString &path, const QString &text)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+
+    QTemporaryDir m_folder;
+    QProcess m_daemon;
+    QString m_address;
+};
 
 double median(QList<double> values)
 {
@@ -187,6 +265,58 @@ BENCHMARK_CAPTURE(StartUp, chosen, chosen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The first frame where the desktop's settings portal is slow to start or never answers,
+// against the same start without a portal, in the appearance `appearance`: seven runs, each on a
+// session bus of its own that the portal is not yet running on, alternating with the empty
+// window on a bus of the same kind, medians, software scene graph.
+void StartUpWithPortal(benchmark::State &state, Portal portal, const QString &appearance)
+{
+    constexpr int runs = 7;
+    QList<double> empty, frame, listed;
+    for (auto _ : state) {
+        for (int i = 0; i < runs; ++i) {
+            const SessionBus emptyBus(portal);
+            const Values baseline = runEmpty({}, software, emptyBus.address());
+            const SessionBus appBus(portal);
+            const Values app =
+                runApp({QStringLiteral("start"), appearance}, software, appBus.address());
+            if (emptyBus.address().isEmpty() || appBus.address().isEmpty() ||
+                baseline.contains(QStringLiteral("failed")) ||
+                app.contains(QStringLiteral("failed"))) {
+                state.SkipWithError("a bus or a probe failed");
+                return;
+            }
+            empty.append(baseline.value(QStringLiteral("frame_ms")));
+            frame.append(app.value(QStringLiteral("frame_ms")));
+            listed.append(app.value(QStringLiteral("listed_ms")));
+        }
+        state.SetIterationTime(median(frame) / 1e3);
+    }
+    state.counters["empty_ms"] = median(empty);
+    state.counters["frame_ms"] = median(frame);
+    state.counters["frame_x"] = ratio(median(frame), median(empty));
+    state.counters["listed_ms"] = median(listed);
+}
+
+const bool portalCasesRegistered = [] {
+    const std::pair<Portal, const char *> portals[] = {{Portal::none, "no_portal"},
+                                                       {Portal::slow, "slow_portal"},
+                                                       {Portal::silent, "silent_portal"}};
+    for (const auto &[portal, portalName] : portals) {
+        for (const char *appearance : {"dark", "light", "system"}) {
+            benchmark::RegisterBenchmark(
+                (std::string("StartUpWithPortal/") + portalName + '/' + appearance).c_str(),
+                [portal = portal, appearance](benchmark::State &state) {
+                    StartUpWithPortal(state, portal, QString::fromLatin1(appearance));
+                })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+    }
+    return true;
+}();
 
 // CPU milliseconds per second of wall time, frames per second and CPU milliseconds per frame:
 // shown and idle, connected and shown (over a minute), connected under another window,

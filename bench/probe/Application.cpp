@@ -10,19 +10,23 @@
 
 namespace probe {
 
-QString returningGuest(const QTemporaryDir &folder)
+QString returningGuest(const QTemporaryDir &folder, const QString &appearance)
 {
     QString path = folder.filePath(QStringLiteral("defaults.ini"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write("[General]\nhasEnteredApp=true\nvpnPrimeShown=true\ndidChooseLanguage=true\n"
                    "appLanguage=en\nappAccountToken=6f1c1c52-8f0e-4a57-9a3e-0b1de0c0ffee\n");
+        if (!appearance.isEmpty())
+            file.write("appearance=" + appearance.toUtf8() + '\n');
     }
     return path;
 }
 
-Application::Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph)
-    : bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
+Application::Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph,
+                         const QString &appearance)
+    : defaults(returningGuest(folder, appearance))
+    , bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
 {
     UserDefaults::setStandard(&defaults);
     BundleInfo::setMain(&bundle);

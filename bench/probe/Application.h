@@ -20,19 +20,21 @@ class SceneGraphChoice;
 namespace probe {
 
 // The preferences of a guest who has used the program before: language chosen, primer offered,
-// entered without an account. Written as a plain file, as the program finds it at start.
-QString returningGuest(const QTemporaryDir &folder);
+// entered without an account, and the appearance `appearance` when one is named. Written as a
+// plain file, as the program finds it at start.
+QString returningGuest(const QTemporaryDir &folder, const QString &appearance = {});
 
 // Built in the order the program's entry builds it.
 struct Application {
-    Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph);
+    Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph,
+                const QString &appearance = {});
 
     QQuickWindow *window();
     AppModel &model() { return app->model(); }
     bool isListed() { return !model().nodeGroups().isEmpty(); }
 
     QTemporaryDir folder;
-    UserDefaults defaults{returningGuest(folder)};
+    UserDefaults defaults;
     BundleInfo bundle;
     InteractivePermissionPrompt prompt;
     LocalSystemExtensionActivator activator;

@@ -2,7 +2,8 @@
 // program's entry starts it, against a backend the bench names. It reports on standard output
 // what it measured, one "name value" line each.
 //
-//   halvex_bench_probe start URL              first frame ("frame"), node list drawn ("listed")
+//   halvex_bench_probe start URL [A]          first frame ("frame"), node list drawn ("listed"),
+//                                             in the appearance A (dark, light, system)
 //   halvex_bench_probe cpu URL S C            CPU per second shown and idle, connected (over C
 //                                             seconds), covered, minimised and closed (over S)
 //   halvex_bench_probe language URL           the window's first build and a language rebuild
@@ -220,7 +221,9 @@ int main(int argc, char **argv)
         const int value = arguments.value(index).toInt(&ok);
         return ok ? value : fallback;
     };
-    probe::Application app(QUrl(arguments.value(1)), sceneGraph);
+    // `start` takes the appearance to start in as a third argument.
+    probe::Application app(QUrl(arguments.value(1)), sceneGraph,
+                           mode == QLatin1String("start") ? arguments.value(2) : QString());
     if (!app.app->start())
         return 1;
     report("phase_loaded", 0);

@@ -89,6 +89,9 @@ public:
     Q_INVOKABLE void resetEmailCode();
     void applyAuth(const AuthTokenResponse &reply);
     void restoreSession();
+    // restoreSession with the keychain read on a worker thread, so the window does not wait for
+    // the Secret Service; a sign-in or sign-out before the read ends wins over it.
+    void startRestoreSession();
     Q_INVOKABLE void signOut();
     static QString userMessage(const std::exception &error);
 
@@ -162,6 +165,7 @@ private:
     void resetCodeStep(CodeStep step);
     bool finishForEndedSession();
     void startBackgroundRefresh();
+    void adoptSavedToken(std::optional<QString> saved);
     // The normalised address, or none after publishing the refusal.
     std::optional<QString> checkedEmail(const QString &typed);
 

@@ -126,7 +126,21 @@ void AuthManager::applyAuth(const AuthTokenResponse &reply)
 
 void AuthManager::restoreSession()
 {
-    auto saved = SessionStore::loadToken();
+    adoptSavedToken(SessionStore::loadToken());
+}
+
+void AuthManager::startRestoreSession()
+{
+    TaskHandle::start([self = QPointer(this),
+                       generation = m_sessionGeneration](CancellationToken) -> QCoro::Task<void> {
+        std::optional<QString> saved = co_await SessionStore::loadTokenOffThread();
+        if (self && self->m_sessionGeneration == generation)
+            self->adoptSavedToken(std::move(saved));
+    });
+}
+
+void AuthManager::adoptSavedToken(std::optional<QString> saved)
+{
     if (!saved)
         return;
     ++m_sessionGeneration;

@@ -18,7 +18,7 @@ void RootViewServices::startUp()
     m_auth.setAppAccountToken(SessionStore::appAccountTokenText());
     // The hook holds its own copy: the account manager outlives any one root view.
     m_auth.setOnSignOut([services = *this] { services.handleSignOut(); });
-    m_auth.restoreSession();
+    m_auth.startRestoreSession();
 }
 
 void RootViewServices::handleSignOut() const

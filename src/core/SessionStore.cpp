@@ -1,9 +1,12 @@
 #include "SessionStore.h"
 
+#include "platform/Async.h"
 #include "platform/UserDefaults.h"
 
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QStringDecoder>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -61,6 +64,20 @@ std::optional<QString> SessionStore::loadToken()
     if (!bytes)
         return std::nullopt;
     return utf8Text(*bytes);
+}
+
+QCoro::Task<std::optional<QString>> SessionStore::loadTokenOffThread()
+{
+    // The keychain a test swaps in is taken here, on the main thread.
+    Keychain &keychain = Keychain::shared();
+    QFutureWatcher<std::optional<QByteArray>> watcher;
+    auto finished =
+        Async::SignalOrCancel(&watcher, &QFutureWatcherBase::finished, CancellationToken());
+    watcher.setFuture(
+        QtConcurrent::run([&keychain] { return keychain.copyMatching(tokenQuery()); }));
+    co_await finished;
+    const std::optional<QByteArray> bytes = watcher.result();
+    co_return bytes ? utf8Text(*bytes) : std::nullopt;
 }
 
 void SessionStore::saveUser(const AuthUserDTO &user)

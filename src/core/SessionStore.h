@@ -3,6 +3,7 @@
 #include "AccountRecords.h"
 #include "platform/Keychain.h"
 
+#include <QCoroTask>
 #include <QString>
 #include <QUuid>
 #include <optional>
@@ -11,7 +12,8 @@ class UserDefaults;
 
 // What keeps a user signed in across launches, and the identifier of this installation: the
 // session token in the keychain, the cached profile and the install identifier in the user
-// defaults. Every call is synchronous and reports no error.
+// defaults. Every call is synchronous and reports no error; one read also runs off the main
+// thread.
 class SessionStore {
 public:
     SessionStore() = delete;
@@ -21,6 +23,9 @@ public:
     static void saveToken(const QString &token);
     // None when there is no item, it cannot be read, or it is not UTF-8 text.
     static std::optional<QString> loadToken();
+    // The same read on a worker thread, for the window's start: libsecret's calls block until
+    // the Secret Service answers, and the bus may first have to start it.
+    static QCoro::Task<std::optional<QString>> loadTokenOffThread();
 
     // The cached profile of the signed-in user, as JSON under "authUser".
     static void saveUser(const AuthUserDTO &user);

@@ -1,7 +1,7 @@
 #include "DesktopAppearance.h"
 
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -12,7 +12,6 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
-constexpr int portalTimeoutMs = 500;
 
 bool paletteIsDark()
 {
@@ -36,8 +35,10 @@ DesktopAppearance::DesktopAppearance(QDBusConnection bus, QObject *parent)
     , m_bus(std::move(bus))
 {
     m_prefersDark = paletteIsDark();
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected()) {
+        m_hasAnswered = true;
         return;
+    }
     // The bus looks the slot's argument types up by name, which QDBusVariant has only once
     // it is registered; without it no match rule is added and changes go unseen.
     qRegisterMetaType<QDBusVariant>();
@@ -63,9 +64,20 @@ void DesktopAppearance::read()
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
                                                        QStringLiteral("Read"));
     call << appearanceGroup << colorSchemeKey;
-    const QDBusMessage answer = m_bus.call(call, QDBus::Block, portalTimeoutMs);
+    // Only the bus's own long time-out: a portal that the bus starts on demand may take
+    // seconds, and its answer still switches the windows.
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopAppearance::readFinished);
+}
+
+void DesktopAppearance::readFinished(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    const QDBusMessage answer = call->reply();
     if (answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty())
         setPrefersDark(isDark(unwrap(answer.arguments().constFirst()), paletteIsDark()));
+    m_hasAnswered = true;
+    emit answered();
 }
 
 void DesktopAppearance::settingChanged(const QString &group, const QString &key,

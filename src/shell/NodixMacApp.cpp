@@ -22,15 +22,20 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
     , m_prompt(services.prompt)
     , m_extensions(services.extensions)
     , m_sceneGraph(services.sceneGraph)
+    , m_clock(services.clock)
     , m_desktopAppearance(services.desktopBus)
+    , m_desktopAskedAt(m_clock.now())
 {
     m_model = std::make_unique<AppModel>(AppModel::Services{
-        UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, Clock::system()});
+        UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, m_clock});
     m_auth = std::make_unique<AuthManager>();
     m_appearance = std::make_unique<WindowAppearance>(*m_model->settings(), m_desktopAppearance);
 }
 
-NodixMacApp::~NodixMacApp() = default;
+NodixMacApp::~NodixMacApp()
+{
+    m_firstShowDeadline.cancel();
+}
 
 bool NodixMacApp::start(const ActivationToken &launchToken)
 {
@@ -56,12 +61,41 @@ bool NodixMacApp::start(const ActivationToken &launchToken)
     m_menuBarExtra = std::make_unique<MenuBarExtra>(
         *m_model, m_engine,
         MenuBarExtra::Actions{[this] { showMainWindow(); }, [] { QCoreApplication::quit(); }});
-    showMainWindow(launchToken);
+    showMainWindowOnceAppearanceIsKnown(launchToken);
     return true;
+}
+
+// A window that follows the desktop would otherwise come up in the palette's scheme and switch
+// when the portal answers. A running portal answers within milliseconds, mostly while the scenes
+// still load; one that the bus has to start first is not waited for beyond the bound.
+void NodixMacApp::showMainWindowOnceAppearanceIsKnown(const ActivationToken &launchToken)
+{
+    if (m_model->settings()->colorScheme() != AppSettings::ColorScheme::none ||
+        m_desktopAppearance.hasAnswered()) {
+        showMainWindow(launchToken);
+        return;
+    }
+    connect(
+        &m_desktopAppearance, &DesktopAppearance::answered, this,
+        [this, launchToken] { showMainWindowFirstTime(launchToken); }, Qt::SingleShotConnection);
+    m_firstShowDeadline =
+        TaskHandle::start([this, &clock = m_clock, deadline = m_desktopAskedAt + desktopAnswerBound,
+                           launchToken](CancellationToken token) -> QCoro::Task<void> {
+            co_await clock.sleep(std::max(Clock::Duration::zero(), deadline - clock.now()), token);
+            showMainWindowFirstTime(launchToken);
+        });
+}
+
+void NodixMacApp::showMainWindowFirstTime(const ActivationToken &launchToken)
+{
+    if (m_firstShowPending)
+        showMainWindow(launchToken);
 }
 
 void NodixMacApp::showMainWindow(const ActivationToken &token)
 {
+    m_firstShowPending = false;
+    m_firstShowDeadline.cancel();
     if (m_engine.rootObjects().isEmpty())
         return;
     QObject *scenes = m_engine.rootObjects().constFirst();

@@ -8,6 +8,8 @@
 #include "accounts/AuthManager.h"
 #include "connection/AppModel.h"
 #include "platform/ActivationToken.h"
+#include "platform/Async.h"
+#include "platform/Clock.h"
 #include "platform/InteractivePermissionPrompt.h"
 #include "platform/NetworkPathMonitor.h"
 
@@ -35,13 +37,21 @@ public:
         SceneGraphChoice *sceneGraph = nullptr;
         // Where the desktop's settings portal tells the colour scheme it prefers.
         QDBusConnection desktopBus = QDBusConnection::sessionBus();
+        Clock &clock = Clock::system();
     };
+
+    // How long after asking the portal the main window waits for its answer, where the window
+    // follows the desktop's colour scheme. A running portal answers within milliseconds, mostly
+    // while the scenes load (which takes most of the bound); one that the session bus has to
+    // start first takes a few hundred, which the start must not wait for.
+    static constexpr Clock::Duration desktopAnswerBound{120};
 
     explicit NodixMacApp(Services services, QObject *parent = nullptr);
     ~NodixMacApp() override;
 
-    // False when the window could not be built. The window takes the focus with the launch's
-    // token.
+    // False when the window could not be built. The window shows at once, except where it
+    // follows the desktop and the portal has not answered yet: then on the answer, or at the
+    // bound. It takes the focus with the launch's token.
     bool start(const ActivationToken &launchToken = {});
     // Opens the window when it is closed and brings it forward when it is open, minimised too.
     void showMainWindow(const ActivationToken &token = {});
@@ -59,10 +69,14 @@ public:
     AppModel &model() { return *m_model; }
     AuthManager &auth() { return *m_auth; }
     QQmlApplicationEngine &engine() { return m_engine; }
+    const DesktopAppearance &desktopAppearance() const { return m_desktopAppearance; }
     // Null until the scenes have loaded.
     MenuBarExtra *menuBarExtra() { return m_menuBarExtra.get(); }
 
 private:
+    void showMainWindowOnceAppearanceIsKnown(const ActivationToken &launchToken);
+    void showMainWindowFirstTime(const ActivationToken &launchToken);
+
     std::unique_ptr<VPNPreferences> m_vpnPreferences;
     InteractivePermissionPrompt &m_prompt;
     SystemExtensionManager &m_extensions;
@@ -70,7 +84,12 @@ private:
     SystemNetworkPathMonitor m_pathMonitor;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AuthManager> m_auth;
+    Clock &m_clock;
     DesktopAppearance m_desktopAppearance;
+    Clock::Duration m_desktopAskedAt;
+    // The main window has not been shown yet; while it waits for the portal, the bound.
+    bool m_firstShowPending = true;
+    TaskHandle m_firstShowDeadline;
     std::unique_ptr<WindowAppearance> m_appearance;
     QQmlApplicationEngine m_engine;
     // Made from the engine once the scenes are loaded; goes before it.

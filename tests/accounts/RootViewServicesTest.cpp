@@ -8,6 +8,7 @@
 #include "support/FakeBackend.h"
 #include "support/TestSupport.h"
 
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,13 +50,31 @@ TEST_F(RootViewServicesTest, StartUpWiresTheManagerAndRestoresTheSession)
 
     EXPECT_EQ(auth.baseURL(), backend.baseUrl());
     EXPECT_EQ(auth.appAccountToken(), SessionStore::appAccountTokenText());
-    EXPECT_TRUE(auth.isAuthenticated());
+    // The keychain is read off the main thread: the session comes a little later.
+    ASSERT_TRUE(Wait::until([&] { return auth.isAuthenticated(); }));
     EXPECT_EQ(auth.token(), QStringLiteral("saved"));
     ASSERT_TRUE(Wait::until(
         [&] { return backend.count(QStringLiteral("GET"), QStringLiteral("/api/account")) == 1; }));
 
     auth.signOut();
     EXPECT_EQ(resets, 1);
+}
+
+// A read of the keychain that ends after the user signed out must not sign the user back in.
+TEST_F(RootViewServicesTest, ASignOutBeforeTheSavedSessionIsReadWins)
+{
+    SessionStore::saveToken(QStringLiteral("saved"));
+    RootViewServices services(auth, {});
+
+    services.startUp();
+    auth.signOut();
+    // The read has ended on its worker thread and its outcome has come back.
+    ASSERT_TRUE(
+        Wait::until([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+    Wait::drain();
+
+    EXPECT_FALSE(auth.isAuthenticated());
+    EXPECT_FALSE(auth.token().has_value());
 }
 
 TEST_F(RootViewServicesTest, UnusableServerTextLeavesNoBaseURL)

@@ -91,9 +91,10 @@ public:
         BundleInfo::setMain(bundle.get());
         app = std::make_unique<NodixMacApp>(NodixMacApp::Services{
             std::make_unique<FileVPNPreferences>(prompt, folder.filePath("vpn.json")), prompt,
-            extensions, nullptr, desktopBus()});
+            extensions, nullptr, desktopBus(), clock()});
         ASSERT_TRUE(app->start());
         ASSERT_NE(mainWindow(), nullptr);
+        launched();
         ASSERT_TRUE(Wait::exposed(mainWindow()));
         view.emplace(app->engine());
         view->attach(mainWindow());
@@ -105,6 +106,10 @@ public:
     virtual QUrl backendUrl() const { return backend.baseUrl(); }
     // Where the program asks the desktop for its colour scheme: this session's bus.
     virtual QDBusConnection desktopBus() const { return QDBusConnection::sessionBus(); }
+    // The program's clock: the real one.
+    virtual Clock &clock() const { return Clock::system(); }
+    // What a test does once the program has started, before its main window must be shown.
+    virtual void launched() {}
 
     void TearDown() override
     {

@@ -1,12 +1,15 @@
 // The desktop's preferred colour scheme, told by its settings portal on a session bus of the
-// test's own: read at start and followed while the program runs.
+// test's own: asked at start without waiting, and followed while the program runs.
 #include "shell/DesktopAppearance.h"
 
 #include "ApplicationFixture.h"
+#include "support/ManualClock.h"
 #include "support/PrivateBus.h"
 #include "support/SettingsPortalMock.h"
 
 #include <QSignalSpy>
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -48,8 +51,12 @@ public:
 
 TEST_F(DesktopAppearanceTest, StartsWithTheSchemeThePortalReads)
 {
-    // Without a portal, and with no preference, the palette decides: the test's is light.
-    EXPECT_FALSE(DesktopAppearance(bus.connection()).prefersDark());
+    // Without a portal, and with no preference, the palette decides: the test's is light. The
+    // bus itself says that no portal answers.
+    DesktopAppearance withoutPortal(bus.connection());
+    EXPECT_FALSE(withoutPortal.prefersDark());
+    EXPECT_TRUE(Wait::until([&] { return withoutPortal.hasAnswered(); }));
+    EXPECT_FALSE(withoutPortal.prefersDark());
     ASSERT_TRUE(portal.start(Scheme::noPreference));
 
     const std::pair<Scheme, bool> cases[] = {
@@ -60,8 +67,27 @@ TEST_F(DesktopAppearanceTest, StartsWithTheSchemeThePortalReads)
     for (const auto &[scheme, dark] : cases) {
         SCOPED_TRACE(int(scheme));
         ASSERT_TRUE(portal.setColorScheme(scheme));
-        EXPECT_EQ(DesktopAppearance(bus.connection()).prefersDark(), dark);
+        DesktopAppearance appearance(bus.connection());
+        ASSERT_TRUE(Wait::until([&] { return appearance.hasAnswered(); }));
+        EXPECT_EQ(appearance.prefersDark(), dark);
     }
+}
+
+// A portal that the bus is still starting answers late: the palette stands until then, and the
+// answer switches the scheme whenever it comes.
+TEST_F(DesktopAppearanceTest, ALateAnswerStillSwitchesTheScheme)
+{
+    ASSERT_TRUE(portal.start(Scheme::preferDark, SettingsPortalMock::Reads::held));
+    DesktopAppearance appearance(bus.connection());
+    QSignalSpy answered(&appearance, &DesktopAppearance::answered);
+    ASSERT_TRUE(Wait::until([&] { return portal.heldReads() == 1; }));
+    EXPECT_FALSE(appearance.hasAnswered());
+    EXPECT_FALSE(appearance.prefersDark());
+
+    ASSERT_TRUE(portal.releaseReads());
+    ASSERT_TRUE(Wait::until([&] { return appearance.prefersDark(); }));
+    EXPECT_TRUE(appearance.hasAnswered());
+    EXPECT_EQ(answered.count(), 1);
 }
 
 TEST_F(DesktopAppearanceTest, FollowsTheColourSchemeAsTheDesktopChangesIt)
@@ -139,4 +165,123 @@ TEST_F(SystemAppearanceTest, TheWindowItsSheetAndTheTrayPanelFollowTheDesktopAtO
 
     ASSERT_TRUE(portal.setColorScheme(Scheme::preferLight));
     EXPECT_TRUE(allDrawn(false));
+}
+
+// The program started on a desktop whose portal holds its answer to Read (it prefers dark), with
+// the program's clock in the test's hands: the main window may wait for the portal only by that
+// clock, and only while it follows the desktop.
+class HeldPortalStartTest : public ApplicationFixture {
+public:
+    void beforeLaunch() override
+    {
+        defaults.setString(QStringLiteral("appearance"), appearance());
+        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+        EXPECT_TRUE(portal.start(Scheme::preferDark, SettingsPortalMock::Reads::held));
+    }
+    QDBusConnection desktopBus() const override { return bus.connection(); }
+    Clock &clock() const override { return manualClock; }
+    virtual QString appearance() const { return QStringLiteral("system"); }
+
+    // The scheme every window of the program is drawn in.
+    bool windowsDark() const
+    {
+        const auto *scenes = app->engine().rootObjects().constFirst();
+        return scenes->property("appearance").value<QObject *>()->property("dark").toBool();
+    }
+    const DesktopAppearance &desktop() const { return app->desktopAppearance(); }
+
+    PrivateBus bus;
+    SettingsPortalMock portal{bus};
+    mutable ManualClock manualClock;
+};
+
+class ChosenSchemeStartTest : public HeldPortalStartTest,
+                              public testing::WithParamInterface<const char *> {
+public:
+    QString appearance() const override { return QString::fromLatin1(GetParam()); }
+};
+
+// The window was exposed in SetUp with the clock standing still.
+TEST_P(ChosenSchemeStartTest, TheWindowShowsWithoutWaitingForThePortal)
+{
+    const bool dark = appearance() == QLatin1String("dark");
+    ASSERT_TRUE(Wait::until([&] { return portal.heldReads() == 1; }));
+    EXPECT_FALSE(desktop().hasAnswered());
+    EXPECT_TRUE(Wait::until([&] { return drawnDark(mainWindow(), dark); }));
+
+    // The portal's late answer changes nothing the user chose.
+    ASSERT_TRUE(portal.releaseReads());
+    ASSERT_TRUE(Wait::until([&] { return desktop().hasAnswered(); }));
+    EXPECT_TRUE(desktop().prefersDark());
+    EXPECT_EQ(windowsDark(), dark);
+    EXPECT_TRUE(drawnDark(mainWindow(), dark));
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, ChosenSchemeStartTest, testing::Values("dark", "light"));
+
+// Following the desktop, the window waits for the portal, up to the bound after asking it.
+class SilentPortalStartTest : public HeldPortalStartTest {
+public:
+    void launched() override
+    {
+        shownBeforeTheBound = mainWindow()->isVisible();
+        manualClock.advance(NodixMacApp::desktopAnswerBound - std::chrono::milliseconds(1));
+        Wait::drain();
+        shownBeforeTheBound = shownBeforeTheBound || mainWindow()->isVisible();
+        manualClock.advance(std::chrono::milliseconds(1));
+    }
+
+    bool shownBeforeTheBound = true;
+};
+
+TEST_F(SilentPortalStartTest, TheWindowShowsAtTheBoundAndSwitchesWhenThePortalAnswers)
+{
+    EXPECT_FALSE(shownBeforeTheBound);
+    EXPECT_FALSE(desktop().hasAnswered());
+    // Shown in the palette's scheme, the test's light one.
+    ASSERT_TRUE(Wait::until([&] { return drawnDark(mainWindow(), false); }));
+
+    ASSERT_TRUE(portal.releaseReads());
+    EXPECT_TRUE(Wait::until([&] { return drawnDark(mainWindow(), true); }));
+}
+
+class QuickPortalStartTest : public HeldPortalStartTest {
+public:
+    void launched() override
+    {
+        ASSERT_FALSE(mainWindow()->isVisible());
+        QObject::connect(mainWindow(), &QWindow::visibleChanged, mainWindow(),
+                         [this](bool visible) {
+                             if (visible)
+                                 darkWhenShown = windowsDark();
+                         });
+        ASSERT_TRUE(Wait::until([&] { return portal.heldReads() == 1; }));
+        ASSERT_TRUE(portal.releaseReads());
+    }
+
+    std::optional<bool> darkWhenShown;
+};
+
+// An answer within the bound comes before the window, which never shows the palette's scheme.
+TEST_F(QuickPortalStartTest, TheWindowShowsOnTheAnswerInTheDesktopsScheme)
+{
+    EXPECT_EQ(darkWhenShown, std::optional(true));
+    EXPECT_TRUE(Wait::until([&] { return drawnDark(mainWindow(), true); }));
+}
+
+class NoPortalStartTest : public HeldPortalStartTest {
+public:
+    void beforeLaunch() override
+    {
+        defaults.setString(QStringLiteral("appearance"), QStringLiteral("system"));
+        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    }
+};
+
+// Without a portal the bus says so at once: the window was exposed in SetUp with the clock
+// standing still, in the palette's scheme.
+TEST_F(NoPortalStartTest, TheWindowShowsAtOnceWhenTheBusKnowsNoPortal)
+{
+    EXPECT_TRUE(desktop().hasAnswered());
+    EXPECT_TRUE(Wait::until([&] { return drawnDark(mainWindow(), false); }));
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QThreadPool>
 
 namespace {
 
@@ -39,6 +40,8 @@ void FreshProfile::OnTestStart(const testing::TestInfo &)
     qputenv("XDG_CONFIG_HOME", m_folders->filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", m_folders->filePath(QStringLiteral("data")).toLocal8Bit());
 
+    // A keychain read that the last test left on a worker thread ends before its keychain goes.
+    QThreadPool::globalInstance()->waitForDone();
     m_keychain =
         std::make_unique<SecretServiceKeychain>(QStringLiteral("com.qz.halvex.Test%1.%2")
                                                     .arg(QCoreApplication::applicationPid())
