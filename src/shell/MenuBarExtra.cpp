@@ -80,8 +80,12 @@ void MenuBarExtra::updateIcon()
 
 void MenuBarExtra::activated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (reason == QSystemTrayIcon::Trigger)
-        togglePanel();
+    if (reason != QSystemTrayIcon::Trigger)
+        return;
+    static const bool pointerShowsTheItem = PanelPlacement::pointerShowsTheItem(
+        QGuiApplication::platformName(), QProcessEnvironment::systemEnvironment());
+    m_clickedAt = pointerShowsTheItem ? std::optional(QCursor::pos()) : std::nullopt;
+    togglePanel();
 }
 
 bool MenuBarExtra::makePanel()
@@ -121,9 +125,14 @@ void MenuBarExtra::forward(const char *panelSignal, const char *method)
             staticMetaObject.method(staticMetaObject.indexOfMethod(method)));
 }
 
+QRect MenuBarExtra::trayItemPlace() const
+{
+    return PanelPlacement::itemPlace(m_tray.geometry(), m_clickedAt);
+}
+
 QScreen *MenuBarExtra::trayScreen() const
 {
-    const QRect item = m_tray.geometry();
+    const QRect item = trayItemPlace();
     QScreen *screen = QGuiApplication::screenAt(item.isEmpty() ? QCursor::pos() : item.center());
     return screen ? screen : QGuiApplication::primaryScreen();
 }
@@ -140,8 +149,8 @@ void MenuBarExtra::fitPanel()
         m_panel->resize(size);
         return;
     }
-    m_panel->setGeometry(QRect(
-        PanelPlacement::position(m_tray.geometry(), size, screen->availableGeometry()), size));
+    m_panel->setGeometry(
+        QRect(PanelPlacement::position(trayItemPlace(), size, screen->availableGeometry()), size));
 }
 
 // A closed panel hears nothing more of the pointer, which has left it: its next opening starts

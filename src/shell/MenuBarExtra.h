@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickItem;
@@ -39,6 +40,7 @@ private:
     void updateIcon();
     void activated(QSystemTrayIcon::ActivationReason reason);
     bool makePanel();
+    QRect trayItemPlace() const;
     QScreen *trayScreen() const;
     // Sizes the panel to its content and places it next to the tray item.
     void fitPanel();
@@ -52,4 +54,6 @@ private:
     std::unique_ptr<QQuickWindow> m_panel;
     // The panel's content, which its size follows.
     QQuickItem *m_content = nullptr;
+    // Where the pointer clicked the tray item, where that shows where the item is.
+    std::optional<QPoint> m_clickedAt;
 };

@@ -16,4 +16,18 @@ QPoint position(const QRect &trayItem, QSize panel, const QRect &area)
             std::max(area.top(), std::min(y, area.bottom() + 1 - panel.height()))};
 }
 
+bool pointerShowsTheItem(const QString &platform, const QProcessEnvironment &environment)
+{
+    return platform == QLatin1String("xcb") &&
+           environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() &&
+           environment.value(QStringLiteral("XDG_SESSION_TYPE")) != QLatin1String("wayland");
+}
+
+QRect itemPlace(const QRect &trayGeometry, std::optional<QPoint> clickedAt)
+{
+    if (!trayGeometry.isEmpty() || !clickedAt)
+        return trayGeometry;
+    return {*clickedAt, QSize(1, 1)};
+}
+
 } // namespace PanelPlacement

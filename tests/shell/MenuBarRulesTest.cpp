@@ -286,3 +286,39 @@ TEST(MenuBarPanelPlacement, ThePanelOpensNextToTheTrayItemInsideTheScreen)
     // A panel taller than the screen keeps its top inside it.
     EXPECT_EQ(PanelPlacement::position({1000, 4, 22, 22}, QSize(340, 2000), area).y(), 30);
 }
+
+// A tray that speaks StatusNotifierItem (KDE Plasma, GNOME's AppIndicator extension, Xfce) does
+// not say where its item is; on an X11 session the pointer that clicked it does.
+TEST(MenuBarPanelPlacement, ThePointerThatClickedStandsForATrayItemThatDoesNotSayWhereItIs)
+{
+    const QPoint click(1800, 1070);
+    EXPECT_EQ(PanelPlacement::itemPlace({1000, 4, 22, 22}, click), QRect(1000, 4, 22, 22));
+    EXPECT_EQ(PanelPlacement::itemPlace({}, click), QRect(click, QSize(1, 1)));
+    EXPECT_EQ(PanelPlacement::itemPlace({}, std::nullopt), QRect());
+    // A click on a bottom panel's tray opens the panel above it, on the free area's edge.
+    const QRect area(0, 0, 1920, 1040);
+    EXPECT_EQ(PanelPlacement::position(PanelPlacement::itemPlace({}, click), {340, 500}, area),
+              QPoint(1920 - 340, 1040 - 500));
+
+    const struct {
+        const char *label;
+        const char *platform;
+        QStringList variables;
+        bool shows;
+    } sessions[] = {
+        {"an X11 session", "xcb", {"XDG_SESSION_TYPE=x11", "DISPLAY=:0"}, true},
+        {"an X server without a session type", "xcb", {"DISPLAY=:0"}, true},
+        {"a Wayland desktop's X server", "xcb", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}, false},
+        {"a Wayland session's X server", "xcb", {"XDG_SESSION_TYPE=wayland", "DISPLAY=:0"}, false},
+        {"Wayland", "wayland", {"WAYLAND_DISPLAY=wayland-0"}, false},
+        {"no desktop", "offscreen", {}, false},
+    };
+    for (const auto &c : sessions) {
+        SCOPED_TRACE(c.label);
+        QProcessEnvironment environment;
+        for (const QString &variable : c.variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        EXPECT_EQ(PanelPlacement::pointerShowsTheItem(QString::fromLatin1(c.platform), environment),
+                  c.shows);
+    }
+}
