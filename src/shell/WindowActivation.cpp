@@ -10,7 +10,8 @@
 
 namespace {
 
-// Runs `action` once `window` is on the screen: a compositor activates only a mapped surface.
+// Runs `action` once a window just shown is on the screen: a compositor activates only a mapped
+// surface.
 class WhenExposed : public QObject {
 public:
     WhenExposed(QWindow *window, std::function<void()> action)
@@ -33,7 +34,9 @@ private:
     std::function<void()> m_action;
 };
 
-void activateOnWayland(WaylandActivation &wayland, QWindow *window, const QString &token)
+// An open window is mapped, whether or not it is exposed (behind a tab, on another workspace).
+void activateOnWayland(WaylandActivation &wayland, QWindow *window, const QString &token,
+                       bool shownAnew)
 {
     // Without a launch's token, one for the program's own window that has the focus (the tray's
     // panel, say) still lets the compositor hand the focus over.
@@ -45,21 +48,24 @@ void activateOnWayland(WaylandActivation &wayland, QWindow *window, const QStrin
         if (guarded)
             wayland.activate(guarded, used);
     };
-    if (window->isExposed())
-        activate();
-    else
+    if (shownAnew && !window->isExposed())
         new WhenExposed(window, activate);
+    else
+        activate();
 }
 
+// A window shown anew takes the focus as the window manager sees fit for a new window; one that
+// is open asks for it.
 void activateOnX11(QWindow *window, const QString &startupId, bool shownAnew)
 {
-    if (!shownAnew)
+    if (!shownAnew) {
         window->requestActivate();
-    // A window manager that weighs the program's last input against the user's refuses the
-    // focus to a program the user did not just act in; the window then asks for attention,
-    // which the window manager drops once the window has the focus.
-    if (startupId.isEmpty() && !QGuiApplication::focusWindow())
-        window->alert(0);
+        // A window manager that weighs the program's last input against the user's refuses the
+        // focus to a program the user did not just act in; the window then asks for attention,
+        // which the window manager drops once the window has the focus.
+        if (startupId.isEmpty() && !QGuiApplication::focusWindow())
+            window->alert(0);
+    }
     X11Activation::complete(window, startupId);
 }
 
@@ -86,7 +92,7 @@ void WindowActivation::bringForward(QWindow *window, const ActivationToken &toke
         window->raise();
     }
     if (WaylandActivation *wayland = WaylandActivation::forApplication())
-        activateOnWayland(*wayland, window, token.xdgActivation);
+        activateOnWayland(*wayland, window, token.xdgActivation, shownAnew);
     else if (onX11)
         activateOnX11(window, token.startupId, shownAnew);
     else if (!shownAnew)

@@ -16,7 +16,7 @@ OtherProgram::~OtherProgram()
 
 bool OtherProgram::pressAKey()
 {
-    // This desktop has no keyboard of its own: one appears for the key and goes again.
+    // Typed through a keyboard of its own, which comes for the key and goes again.
     QProcess keyboard;
     keyboard.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
     return Wait::until([&] { return keyboard.state() == QProcess::NotRunning; }) &&

@@ -19,6 +19,7 @@ constexpr int answerTimeoutMs = 5'000;
 const QByteArray ipcMagic = QByteArrayLiteral("i3-ipc");
 constexpr quint32 runCommand = 0;
 constexpr quint32 getTree = 4;
+constexpr quint32 getInputs = 100;
 
 // One output large enough for the main window beside another, X11 programs served at once, and
 // no bar: nothing but the test's windows.
@@ -69,6 +70,8 @@ SwayCompositor::SwayCompositor()
 
 SwayCompositor::~SwayCompositor()
 {
+    m_keyboard.kill();
+    m_keyboard.waitForFinished(answerTimeoutMs);
     if (m_sway.state() == QProcess::NotRunning)
         return;
     m_sway.terminate();
@@ -79,7 +82,7 @@ SwayCompositor::~SwayCompositor()
 
 std::optional<QString> SwayCompositor::unavailableReason()
 {
-    for (const char *program : {"sway", "Xwayland", "xhost"}) {
+    for (const char *program : {"sway", "Xwayland", "xhost", "wtype"}) {
         if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(program));
     }
@@ -121,7 +124,7 @@ bool SwayCompositor::start()
     if (!ready || m_sway.state() == QProcess::NotRunning)
         return false;
     m_x11Display = xDisplay.match(log()).captured(1);
-    return !m_x11Display.isEmpty() && letThisUserIn() && !tree().isEmpty();
+    return !m_x11Display.isEmpty() && letThisUserIn() && plugInAKeyboard();
 }
 
 void SwayCompositor::startAsOwner(QProcess &process, const QStringList &command) const
@@ -136,6 +139,23 @@ void SwayCompositor::startAsOwner(QProcess &process, const QStringList &command)
                               QStringLiteral("--regid=%1").arg(user.pw_gid),
                               QStringLiteral("--clear-groups"), QStringLiteral("--")} +
                       command);
+}
+
+// A desktop has a keyboard, and programs bind to it as they start: a virtual one that stays
+// for the life of the desktop (it presses a key only when the test ends it, as it never does).
+bool SwayCompositor::plugInAKeyboard()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay());
+    m_keyboard.setProcessEnvironment(environment);
+    m_keyboard.start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("2000000000"),
+                                               QStringLiteral("-k"), QStringLiteral("Shift_L")});
+    return Wait::until([&] {
+               const std::optional<QByteArray> inputs = ask(getInputs, {});
+               return m_keyboard.state() == QProcess::NotRunning ||
+                      (inputs && QJsonDocument::fromJson(*inputs).array().size() > 0);
+           }) &&
+           m_keyboard.state() != QProcess::NotRunning;
 }
 
 // The X server lets in only the user it runs as; this process may be another.

@@ -46,9 +46,11 @@ private:
     // Runs `command` as the user sway runs as.
     void startAsOwner(QProcess &process, const QStringList &command) const;
     bool letThisUserIn();
+    bool plugInAKeyboard();
 
     QTemporaryDir m_folder;
     QProcess m_sway;
+    QProcess m_keyboard;
     QString m_x11Display;
     QString m_lastError;
 };
