@@ -4,6 +4,8 @@
 #include "PanelPlacement.h"
 
 #include <QCursor>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,6 +14,8 @@
 #include <QtMath>
 
 namespace {
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 // Lays out `item`'s tree now, as its window would before its next frame: innermost first, as
 // each layout reads the sizes of those inside it.
@@ -24,21 +28,53 @@ void layOut(QQuickItem *item)
 
 } // namespace
 
-MenuBarExtra::MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions, QObject *parent)
+MenuBarExtra::MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions,
+                           QDBusConnection desktopBus, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_engine(engine)
     , m_actions(std::move(actions))
     , m_menu(model, m_actions)
 {
-    m_tray.setToolTip(QStringLiteral("Halvex VPN"));
-    m_tray.setContextMenu(&m_menu.menu());
-    updateIcon();
     connect(&model, &AppModel::displayStatusChanged, this, &MenuBarExtra::updateIcon);
-    connect(&m_tray, &QSystemTrayIcon::activated, this, &MenuBarExtra::activated);
+    askTheTrayWatcher(desktopBus);
+}
+
+void MenuBarExtra::askTheTrayWatcher(const QDBusConnection &bus)
+{
+    if (!bus.isConnected()) {
+        makeTrayItem();
+        return;
+    }
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        watcherService, QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    question << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    // A watcher that is not running is none: the bus answers for it at once.
+    question.setAutoStartService(false);
+    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(question), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                const QDBusError::ErrorType error = call->error().type();
+                if (error == QDBusError::NoReply || error == QDBusError::Timeout) {
+                    qWarning("MenuBarExtra: the desktop's tray does not answer; no tray item");
+                    return;
+                }
+                makeTrayItem();
+            });
+}
+
+void MenuBarExtra::makeTrayItem()
+{
+    m_tray = std::make_unique<QSystemTrayIcon>();
+    m_tray->setToolTip(QStringLiteral("Halvex VPN"));
+    m_tray->setContextMenu(&m_menu.menu());
+    updateIcon();
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this, &MenuBarExtra::activated);
     // Showing an item where no tray exists only complains.
     if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_tray.show();
+        m_tray->show();
 }
 
 MenuBarExtra::~MenuBarExtra() = default;
@@ -75,7 +111,8 @@ void MenuBarExtra::quit()
 
 void MenuBarExtra::updateIcon()
 {
-    m_tray.setIcon(MenuBarLabel::icon(m_model.displayStatus()));
+    if (m_tray)
+        m_tray->setIcon(MenuBarLabel::icon(m_model.displayStatus()));
 }
 
 void MenuBarExtra::activated(QSystemTrayIcon::ActivationReason reason)
@@ -127,7 +164,7 @@ void MenuBarExtra::forward(const char *panelSignal, const char *method)
 
 QRect MenuBarExtra::trayItemPlace() const
 {
-    return PanelPlacement::itemPlace(m_tray.geometry(), m_clickedAt);
+    return PanelPlacement::itemPlace(m_tray ? m_tray->geometry() : QRect(), m_clickedAt);
 }
 
 QScreen *MenuBarExtra::trayScreen() const

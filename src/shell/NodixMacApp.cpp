@@ -23,7 +23,8 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
     , m_extensions(services.extensions)
     , m_sceneGraph(services.sceneGraph)
     , m_clock(services.clock)
-    , m_desktopAppearance(services.desktopBus)
+    , m_desktopBus(services.desktopBus)
+    , m_desktopAppearance(m_desktopBus)
     , m_desktopAskedAt(m_clock.now())
 {
     m_model = std::make_unique<AppModel>(AppModel::Services{
@@ -60,7 +61,8 @@ bool NodixMacApp::start(const ActivationToken &launchToken)
     // Quitting leaves the tunnel as it is.
     m_menuBarExtra = std::make_unique<MenuBarExtra>(
         *m_model, m_engine,
-        MenuBarExtra::Actions{[this] { showMainWindow(); }, [] { QCoreApplication::quit(); }});
+        MenuBarExtra::Actions{[this] { showMainWindow(); }, [] { QCoreApplication::quit(); }},
+        m_desktopBus);
     showMainWindowOnceAppearanceIsKnown(launchToken);
     return true;
 }

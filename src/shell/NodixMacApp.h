@@ -35,7 +35,8 @@ public:
         SystemExtensionManager &extensions;
         // Settled before the first window is made; none leaves Qt's own choice.
         SceneGraphChoice *sceneGraph = nullptr;
-        // Where the desktop's settings portal tells the colour scheme it prefers.
+        // Where the desktop's services answer: the settings portal, which tells the colour
+        // scheme it prefers, and the tray watcher.
         QDBusConnection desktopBus = QDBusConnection::sessionBus();
         Clock &clock = Clock::system();
     };
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AuthManager> m_auth;
     Clock &m_clock;
+    QDBusConnection m_desktopBus;
     DesktopAppearance m_desktopAppearance;
     Clock::Duration m_desktopAskedAt;
     // The main window has not been shown yet; while it waits for the portal, the bound.

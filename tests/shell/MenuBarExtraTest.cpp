@@ -106,6 +106,13 @@ public:
         return *extra;
     }
 
+    // The tray item, once the session bus has said that no tray watcher runs here.
+    const QSystemTrayIcon &trayItem()
+    {
+        EXPECT_TRUE(Wait::until([&] { return tray().trayIcon() != nullptr; }));
+        return *tray().trayIcon();
+    }
+
     // The menu's actions by name, separators as "-", once its queued rebuild has run.
     QStringList menuItems()
     {
@@ -233,8 +240,8 @@ TEST_F(MenuBarExtraTest, TheIconIsTintedByTheDisplayedStatus)
     givenSavedConfiguration();
     loadStandardNodes();
     const QColor label = MenuBarLabel::tint(Status::disconnected);
-    EXPECT_EQ(inkOf(tray().trayIcon().icon()).rgb(), label.rgb());
-    EXPECT_EQ(inkOf(tray().trayIcon().icon()).alpha(), 255);
+    EXPECT_EQ(inkOf(trayItem().icon()).rgb(), label.rgb());
+    EXPECT_EQ(inkOf(trayItem().icon()).alpha(), 255);
 
     const struct {
         VPNConnection::Status report;
@@ -249,11 +256,11 @@ TEST_F(MenuBarExtraTest, TheIconIsTintedByTheDisplayedStatus)
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.report));
         report(c.report);
-        EXPECT_EQ(inkOf(tray().trayIcon().icon()).rgb(), c.expected.rgb());
+        EXPECT_EQ(inkOf(trayItem().icon()).rgb(), c.expected.rgb());
     }
     // No tray here: the item stays hidden and the rest works all the same.
-    EXPECT_FALSE(tray().trayIcon().isVisible());
-    EXPECT_TRUE(tray().trayIcon().contextMenu() == &tray().menu());
+    EXPECT_FALSE(trayItem().isVisible());
+    EXPECT_TRUE(trayItem().contextMenu() == &tray().menu());
 }
 
 TEST_F(MenuBarExtraTest, ThePanelOpensAtTheTopRightAndClosesOnAClickEscapeOrFocusLoss)
