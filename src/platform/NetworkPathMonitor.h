@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 
 // Watches whether the machine has a usable network path. Reports arrive on a later turn of the
@@ -20,11 +21,20 @@ protected:
 };
 
 // Over the system's network information: online or site reachability is a usable path. Without
-// a backend to ask, the path counts as usable once, at the start.
+// a backend to ask, the path counts as usable once, at the start. Qt's backend asks
+// NetworkManager with a blocking call as it loads, so it loads once NetworkManager, where it
+// runs on `systemBus`, has answered a question asked without waiting; one that never answers
+// leaves the path usable, as without a backend.
 class SystemNetworkPathMonitor final : public NetworkPathMonitor {
     Q_OBJECT
 public:
-    using NetworkPathMonitor::NetworkPathMonitor;
+    explicit SystemNetworkPathMonitor(QDBusConnection systemBus = QDBusConnection::systemBus(),
+                                      QObject *parent = nullptr);
 
     void start() override;
+
+private:
+    void follow();
+
+    QDBusConnection m_systemBus;
 };

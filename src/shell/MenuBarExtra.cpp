@@ -2,10 +2,9 @@
 
 #include "MenuBarLabel.h"
 #include "PanelPlacement.h"
+#include "platform/ServiceProbe.h"
 
 #include <QCursor>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -42,27 +41,12 @@ MenuBarExtra::MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions,
 
 void MenuBarExtra::askTheTrayWatcher(const QDBusConnection &bus)
 {
-    if (!bus.isConnected()) {
-        makeTrayItem();
-        return;
-    }
-    QDBusMessage question = QDBusMessage::createMethodCall(
-        watcherService, QStringLiteral("/StatusNotifierWatcher"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    question << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    // A watcher that is not running is none: the bus answers for it at once.
-    question.setAutoStartService(false);
-    auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(question), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher *call) {
-                call->deleteLater();
-                const QDBusError::ErrorType error = call->error().type();
-                if (error == QDBusError::NoReply || error == QDBusError::Timeout) {
-                    qWarning("MenuBarExtra: the desktop's tray does not answer; no tray item");
-                    return;
-                }
-                makeTrayItem();
-            });
+    ServiceProbe::ask(
+        bus,
+        {watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService,
+         QStringLiteral("IsStatusNotifierHostRegistered")},
+        this, [this] { makeTrayItem(); },
+        [] { qWarning("MenuBarExtra: the desktop's tray does not answer; no tray item"); });
 }
 
 void MenuBarExtra::makeTrayItem()

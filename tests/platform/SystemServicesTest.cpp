@@ -1,7 +1,10 @@
 #include "platform/ApplicationsFolder.h"
 #include "platform/NetworkPathMonitor.h"
 #include "platform/SystemExtensionRequest.h"
+#include "support/HeldService.h"
+#include "support/PrivateBus.h"
 #include "support/TestSupport.h"
+#include "support/ViewHarness.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -82,4 +85,43 @@ TEST(SystemNetworkPathMonitor, ReportsThePathOnceAfterStartReturns)
     ASSERT_TRUE(Wait::until([&] { return !reports.isEmpty(); }));
     Wait::drain();
     EXPECT_EQ(reports.size(), 1);
+}
+
+// NetworkManager on a system bus of the test's own holds its answers: the monitor asks it without
+// waiting, and follows the network once it answers; one that never answers leaves the path
+// usable, said in one line.
+TEST(SystemNetworkPathMonitor, FollowsTheNetworkOnceNetworkManagerHasAnswered)
+{
+    PrivateBus bus;
+    const struct {
+        const char *name;
+        bool answers;
+    } cases[] = {{"answers late", true}, {"never answers", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldService networkManager(bus.address(), QStringLiteral("org.freedesktop.NetworkManager"),
+                                   QStringLiteral("/org/freedesktop/NetworkManager"));
+        MessageCollector messages;
+        SystemNetworkPathMonitor monitor(bus.connection());
+        QList<bool> reports;
+        QObject::connect(&monitor, &NetworkPathMonitor::pathUpdated,
+                         [&](bool satisfied) { reports << satisfied; });
+        monitor.start();
+        ASSERT_TRUE(Wait::until([&] { return networkManager.heldCount() == 1; }));
+        Wait::drain();
+        EXPECT_TRUE(reports.isEmpty());
+
+        if (c.answers)
+            networkManager.answer(70u);
+        else
+            networkManager.giveUp();
+        ASSERT_TRUE(Wait::until([&] { return !reports.isEmpty(); }));
+        if (!c.answers) {
+            EXPECT_EQ(reports, QList<bool>{true});
+            EXPECT_EQ(messages.warnings(), QStringList{QStringLiteral(
+                                               "SystemNetworkPathMonitor: NetworkManager does not "
+                                               "answer; the network counts as usable")});
+            messages.forgive(messages.warnings().constFirst());
+        }
+    }
 }
