@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <csignal>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -127,17 +129,26 @@ bool SwayCompositor::start()
     return !m_x11Display.isEmpty() && letThisUserIn() && plugInAKeyboard();
 }
 
+// Whatever becomes of the test, what it started ends with it.
+void SwayCompositor::endWithThisProcess(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
 void SwayCompositor::startAsOwner(QProcess &process, const QStringList &command) const
 {
+    endWithThisProcess(process);
     if (geteuid() != 0) {
         process.start(command.first(), command.mid(1));
         return;
     }
+    // A change of user clears the signal on death, so setpriv sets it again afterwards.
     const passwd user = *nobody();
     process.start(QStringLiteral("setpriv"),
                   QStringList{QStringLiteral("--reuid=%1").arg(user.pw_uid),
                               QStringLiteral("--regid=%1").arg(user.pw_gid),
-                              QStringLiteral("--clear-groups"), QStringLiteral("--")} +
+                              QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=TERM"),
+                              QStringLiteral("--")} +
                       command);
 }
 
@@ -148,6 +159,7 @@ bool SwayCompositor::plugInAKeyboard()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay());
     m_keyboard.setProcessEnvironment(environment);
+    endWithThisProcess(m_keyboard);
     m_keyboard.start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("2000000000"),
                                                QStringLiteral("-k"), QStringLiteral("Shift_L")});
     return Wait::until([&] {
