@@ -1,6 +1,7 @@
 #include "platform/ApplicationsFolder.h"
 #include "platform/NetworkPathMonitor.h"
 #include "platform/SystemExtensionRequest.h"
+#include "platform/X11Activation.h"
 #include "support/HeldService.h"
 #include "support/PrivateBus.h"
 #include "support/TestSupport.h"
@@ -124,4 +125,26 @@ TEST(SystemNetworkPathMonitor, FollowsTheNetworkOnceNetworkManagerHasAnswered)
             messages.forgive(messages.warnings().constFirst());
         }
     }
+}
+
+// A startup id ends with the time of the user's action that launched the program, as the
+// launcher stamps it; without one, the launch carries no time.
+TEST(X11Activation, TheLaunchTimeIsTheStartupIdsTimeStamp)
+{
+    const struct {
+        const char *id;
+        std::optional<quint32> time;
+    } cases[] = {
+        {"launcher-12-host-halvex-0_TIME5678", 5678},
+        {"_TIME4294967295", 4294967295u},
+        {"launcher-12-host-halvex-0", std::nullopt},
+        {"launcher-12-host-halvex-0_TIME", std::nullopt},
+        {"launcher_TIME0", std::nullopt},
+        {"launcher_TIME4294967296", std::nullopt},
+        {"launcher_TIME12x", std::nullopt},
+        {"launcher_TIME-5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(X11Activation::launchTime(QString::fromLatin1(c.id)), c.time) << c.id;
 }
