@@ -89,18 +89,39 @@ TEST(SingleInstanceTest, ASecondLaunchHandsItsArgumentsAndItsTokenToTheFirst)
     EXPECT_EQ(reopened.first().first().value<LaunchMessage::Request>(), launch);
 }
 
+// A running program and the launches that clients, well-formed or not, send it.
+class SingleInstanceMessages : public testing::Test {
+public:
+    SingleInstanceMessages() { EXPECT_FALSE(running.forwardToRunning({})); }
+
+    // A client that has written `bytes` and stays connected.
+    std::unique_ptr<QLocalSocket> send(const QByteArray &bytes)
+    {
+        auto client = std::make_unique<QLocalSocket>();
+        client->connectToServer(name);
+        EXPECT_TRUE(client->waitForConnected(2000));
+        client->write(bytes);
+        client->flush();
+        return client;
+    }
+
+    LaunchMessage::Request firstLaunch() const
+    {
+        return reopened.first().first().value<LaunchMessage::Request>();
+    }
+
+    const QString name =
+        QStringLiteral("halvex-messages-%1").arg(QCoreApplication::applicationPid());
+    const QString url = QStringLiteral("app.halvex:/oauth2redirect?code=1");
+    const QByteArray list = bigEndian(1) + streamed(url);
+    SingleInstance running{name};
+    QSignalSpy reopened{&running, &SingleInstance::reopened};
+};
+
 // Whatever a client sends, the running program stays up, opens nothing for a malformed message,
 // and goes on serving the next launch.
-TEST(SingleInstanceTest, AMalformedMessageIsRefusedAndTheNextLaunchGetsThrough)
+TEST_F(SingleInstanceMessages, AMalformedMessageIsRefusedAndTheNextLaunchGetsThrough)
 {
-    const QString name =
-        QStringLiteral("halvex-hostile-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance running(name);
-    ASSERT_FALSE(running.forwardToRunning({}));
-    QSignalSpy reopened(&running, &SingleInstance::reopened);
-    const QString url = QStringLiteral("app.halvex:/oauth2redirect?code=1");
-    const QByteArray valid = bigEndian(1) + streamed(url);
-
     const struct {
         const char *name;
         QByteArray bytes;
@@ -112,27 +133,23 @@ TEST(SingleInstanceTest, AMalformedMessageIsRefusedAndTheNextLaunchGetsThrough)
         {"string past the end", framed(bigEndian(1) + bigEndian(200) + "ab"), true},
         {"odd string length", framed(bigEndian(1) + bigEndian(3) + "abc"), true},
         {"fewer strings than counted", framed(bigEndian(2) + streamed(url)), true},
-        {"one token string of two", framed(valid + streamed("token")), true},
-        {"a third token string", framed(valid + streamed("a") + streamed("b") + streamed("c")),
+        {"one token string of two", framed(list + streamed("token")), true},
+        {"a third token string", framed(list + streamed("a") + streamed("b") + streamed("c")),
          true},
-        {"trailing garbage in the message", framed(valid + "zz"), true},
-        {"trailing garbage after the frame", framed(valid) + "zz", true},
+        {"trailing garbage in the message", framed(list + "zz"), true},
+        {"trailing garbage after the frame", framed(list) + "zz", true},
         {"count cut short", framed("ab"), true},
         {"oversize frame", bigEndian(64 * 1024 + 1) + QByteArray(64, 'x'), true},
         {"null frame", bigEndian(0xFFFFFFFF), true},
-        {"truncated frame", framed(valid).chopped(3), false},
+        {"truncated frame", framed(list).chopped(3), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reopened.clear();
-        QLocalSocket client;
-        client.connectToServer(name);
-        ASSERT_TRUE(client.waitForConnected(2000));
-        client.write(c.bytes);
-        client.flush();
+        const std::unique_ptr<QLocalSocket> client = send(c.bytes);
         if (c.refused) {
             EXPECT_TRUE(Wait::until([&] {
-                return client.state() == QLocalSocket::UnconnectedState;
+                return client->state() == QLocalSocket::UnconnectedState;
             })) << "the running program did not close the connection";
         }
 
@@ -141,23 +158,15 @@ TEST(SingleInstanceTest, AMalformedMessageIsRefusedAndTheNextLaunchGetsThrough)
         ASSERT_TRUE(Wait::until([&] { return !reopened.isEmpty(); }));
         Wait::drain();
         EXPECT_EQ(reopened.count(), 1);
-        EXPECT_EQ(reopened.first().first().value<LaunchMessage::Request>().arguments,
-                  QStringList{url});
-        client.abort();
+        EXPECT_EQ(firstLaunch().arguments, QStringList{url});
+        client->abort();
     }
 }
 
 // An older copy sends its arguments alone; a token that is not one word of printable characters
 // is not passed on to the desktop, and the launch still opens the window.
-TEST(SingleInstanceTest, ALaunchWithoutAUsableTokenStillGetsThrough)
+TEST_F(SingleInstanceMessages, ALaunchWithoutAUsableTokenStillGetsThrough)
 {
-    const QString name = QStringLiteral("halvex-tokens-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance running(name);
-    ASSERT_FALSE(running.forwardToRunning({}));
-    QSignalSpy reopened(&running, &SingleInstance::reopened);
-    const QString url = QStringLiteral("app.halvex:/oauth2redirect?code=1");
-    const QByteArray list = bigEndian(1) + streamed(url);
-
     const struct {
         const char *name;
         QByteArray message;
@@ -176,15 +185,10 @@ TEST(SingleInstanceTest, ALaunchWithoutAUsableTokenStillGetsThrough)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         reopened.clear();
-        QLocalSocket client;
-        client.connectToServer(name);
-        ASSERT_TRUE(client.waitForConnected(2000));
-        client.write(framed(c.message));
-        client.flush();
+        const std::unique_ptr<QLocalSocket> client = send(framed(c.message));
         ASSERT_TRUE(Wait::until([&] { return !reopened.isEmpty(); }));
-        const auto launch = reopened.first().first().value<LaunchMessage::Request>();
-        EXPECT_EQ(launch.arguments, QStringList{url});
-        EXPECT_EQ(launch.token, c.token);
+        EXPECT_EQ(firstLaunch().arguments, QStringList{url});
+        EXPECT_EQ(firstLaunch().token, c.token);
     }
 }
 
