@@ -1,0 +1,105 @@
+#include "FocusKeeper.h"
+
+#include <utility>
+
+namespace {
+
+// Why `item` got the focus: a control keeps it, so a focus given back shows the same.
+Qt::FocusReason reasonOf(const QQuickItem *item)
+{
+    const QVariant reason = item->property("focusReason");
+    return reason.isValid() ? static_cast<Qt::FocusReason>(reason.toInt()) : Qt::OtherFocusReason;
+}
+
+} // namespace
+
+FocusKeeper::FocusKeeper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void FocusKeeper::setWindow(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    disconnect(m_focusChanges);
+    disconnect(m_hiding);
+    m_window = window;
+    m_focused = nullptr;
+    m_lastControl = nullptr;
+    m_controlHadFocus = false;
+    if (window) {
+        m_focusChanges =
+            connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::noteFocus);
+    }
+    emit windowChanged();
+}
+
+bool FocusKeeper::isControl(const QQuickItem *item)
+{
+    return item && item->activeFocusOnTab();
+}
+
+bool FocusKeeper::isInPopup(const QQuickItem *item)
+{
+    for (const QQuickItem *ancestor = item; ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+void FocusKeeper::noteFocus()
+{
+    QQuickItem *now = m_window->activeFocusItem();
+    const QPointer<QQuickItem> before = std::exchange(m_focused, now);
+    // An inactive window has no focus item; it gets its own back as it is activated.
+    if (!now || isInPopup(now))
+        return;
+    if (isControl(now)) {
+        m_lastControl = now;
+        m_reason = reasonOf(now);
+        m_controlHadFocus = true;
+        // Qt leaves the focus on a control that is hidden.
+        disconnect(m_hiding);
+        m_hiding = connect(now, &QQuickItem::visibleChanged, this, [this, control = QPointer(now)] {
+            if (control && !control->isVisible() && m_window->activeFocusItem() == control)
+                giveBackLater(control);
+        });
+        return;
+    }
+    const bool fell = now == m_window->contentItem() ||
+                      (before && isControl(before) && now->isAncestorOf(before));
+    if (!m_controlHadFocus || !fell)
+        return;
+    giveBackLater(now);
+}
+
+void FocusKeeper::giveBackLater(QQuickItem *fallenTo)
+{
+    // After the change is over: whoever moves the focus on meanwhile (a click, a step that
+    // focuses its field) has the last word.
+    QMetaObject::invokeMethod(
+        this, [this, lost = QPointer(fallenTo)] { giveBack(lost); }, Qt::QueuedConnection);
+}
+
+void FocusKeeper::giveBack(const QPointer<QQuickItem> &fallenTo)
+{
+    if (!m_window || !m_window->isVisible() || !fallenTo || m_window->activeFocusItem() != fallenTo)
+        return;
+    QQuickItem *target = canTakeFocus(m_lastControl) ? m_lastControl.data() : firstControl();
+    if (target)
+        target->forceActiveFocus(m_reason);
+}
+
+bool FocusKeeper::canTakeFocus(const QQuickItem *item) const
+{
+    return isControl(item) && item->window() == m_window && item->isVisible() &&
+           item->isEnabled() && !isInPopup(item);
+}
+
+QQuickItem *FocusKeeper::firstControl() const
+{
+    QQuickItem *first = m_window->contentItem()->nextItemInFocusChain(true);
+    return canTakeFocus(first) ? first : nullptr;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <string>
+
+class AccessibleFocusLog;
+class QObject;
+class QQuickItem;
+class QQuickWindow;
+
+// Where a window's keyboard focus stands, as the window and as assistive tools tell it, where Tab
+// goes from there and whether the focus rings on the way show whole.
+namespace KeyboardFocus {
+
+// Presses Tab in `window` until `item` has the focus; false when Tab never gets there.
+bool tabTo(QQuickWindow *window, QQuickItem *item);
+
+// The object that assistive tools are told has the focus in `window`, or null.
+QObject *accessibleFocus(QQuickWindow *window);
+
+// `window` comes to give its focus to `item`, the window tells assistive tools that `item` has
+// it, and the last object `log` was told took the focus is `item`.
+testing::AssertionResult cameBackTo(QQuickWindow *window, QQuickItem *item,
+                                    const AccessibleFocusLog &log);
+
+// Tab in `window` moves the focus on from where it stands to the next control of the chain.
+testing::AssertionResult tabGoesOn(QQuickWindow *window);
+
+// Class and objectName, for test messages.
+std::string describe(const QObject *object);
+
+// Goes once round the Tab chain of `window` and names each control whose drawing (its focus ring
+// among it) does not show whole: cut off by the window's edge or by a view that clips it. One
+// line each, empty when every one shows whole. The window stands still at every stop.
+std::string cutOffWhenFocused(QQuickWindow *window);
+
+} // namespace KeyboardFocus
