@@ -1,7 +1,5 @@
 #include "FocusKeeper.h"
 
-#include <utility>
-
 namespace {
 
 // Why `item` got the focus: a control keeps it, so a focus given back shows the same.
@@ -25,7 +23,6 @@ void FocusKeeper::setWindow(QQuickWindow *window)
     disconnect(m_focusChanges);
     disconnect(m_hiding);
     m_window = window;
-    m_focused = nullptr;
     m_lastControl = nullptr;
     m_controlHadFocus = false;
     if (window) {
@@ -52,27 +49,44 @@ bool FocusKeeper::isInPopup(const QQuickItem *item)
 void FocusKeeper::noteFocus()
 {
     QQuickItem *now = m_window->activeFocusItem();
-    const QPointer<QQuickItem> before = std::exchange(m_focused, now);
     // An inactive window has no focus item; it gets its own back as it is activated.
     if (!now || isInPopup(now))
         return;
     if (isControl(now)) {
-        m_lastControl = now;
-        m_reason = reasonOf(now);
-        m_controlHadFocus = true;
-        // Qt leaves the focus on a control that is hidden.
-        disconnect(m_hiding);
-        m_hiding = connect(now, &QQuickItem::visibleChanged, this, [this, control = QPointer(now)] {
-            if (control && !control->isVisible() && m_window->activeFocusItem() == control)
-                giveBackLater(control);
-        });
+        remember(now);
+        // A window that is activated again gives the focus to the control that had it last, even
+        // where that control has been hidden or disabled meanwhile.
+        if (!canTakeFocus(now))
+            giveBackLater(now);
         return;
     }
-    const bool fell = now == m_window->contentItem() ||
-                      (before && isControl(before) && now->isAncestorOf(before));
-    if (!m_controlHadFocus || !fell)
-        return;
-    giveBackLater(now);
+    if (m_controlHadFocus && hasFallen(now))
+        giveBackLater(now);
+}
+
+void FocusKeeper::remember(QQuickItem *control)
+{
+    const Qt::FocusReason reason = reasonOf(control);
+    // Back with its window, a control shows its focus again as it showed it before.
+    if (control == m_lastControl && reason == Qt::ActiveWindowFocusReason)
+        control->setProperty("focusReason", QVariant::fromValue(m_reason));
+    else
+        m_reason = reason;
+    m_lastControl = control;
+    m_controlHadFocus = true;
+    // Qt leaves the focus on a control that is hidden.
+    disconnect(m_hiding);
+    m_hiding =
+        connect(control, &QQuickItem::visibleChanged, this, [this, kept = QPointer(control)] {
+            if (kept && !kept->isVisible() && m_window->activeFocusItem() == kept)
+                giveBackLater(kept);
+        });
+}
+
+bool FocusKeeper::hasFallen(const QQuickItem *focused) const
+{
+    return focused == m_window->contentItem() || !canTakeFocus(m_lastControl) ||
+           focused->isAncestorOf(m_lastControl);
 }
 
 void FocusKeeper::giveBackLater(QQuickItem *fallenTo)
@@ -88,8 +102,10 @@ void FocusKeeper::giveBack(const QPointer<QQuickItem> &fallenTo)
     if (!m_window || !m_window->isVisible() || !fallenTo || m_window->activeFocusItem() != fallenTo)
         return;
     QQuickItem *target = canTakeFocus(m_lastControl) ? m_lastControl.data() : firstControl();
-    if (target)
-        target->forceActiveFocus(m_reason);
+    if (!target)
+        return;
+    m_lastControl = target;
+    target->forceActiveFocus(m_reason);
 }
 
 bool FocusKeeper::canTakeFocus(const QQuickItem *item) const

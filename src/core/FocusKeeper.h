@@ -35,6 +35,10 @@ signals:
 
 private:
     void noteFocus();
+    void remember(QQuickItem *control);
+    // The focus stands on something that is no control where it should not: on the window
+    // itself, on a scope around the last control, or anywhere once that control is gone.
+    bool hasFallen(const QQuickItem *focused) const;
     // Gives the focus back once the current change is over, if it still stands on `fallenTo`.
     void giveBackLater(QQuickItem *fallenTo);
     void giveBack(const QPointer<QQuickItem> &fallenTo);
@@ -44,8 +48,6 @@ private:
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_focusChanges;
     QMetaObject::Connection m_hiding;
-    // What had the focus before the latest change.
-    QPointer<QQuickItem> m_focused;
     // The control that had the focus last, and why it got it.
     QPointer<QQuickItem> m_lastControl;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;

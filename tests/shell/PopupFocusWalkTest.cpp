@@ -1,9 +1,11 @@
-// The keyboard is never lost in the assembled program: when a menu, a confirmation or a sheet
-// closes, however it closes, the focus goes back to the control that opened it (or, where that
-// control is gone, to the first control of its window), assistive tools are told so, and Escape
-// still closes the sheet.
+// The keyboard is never lost in the assembled program. Every menu, confirmation, pushed page and
+// sheet of every window, opened with the keyboard and with the mouse and closed each way it
+// closes: the focus is back on the control that opened it (or, where that control is gone, on
+// the first control of its window), showing its ring exactly when the keyboard opened it,
+// assistive tools are told so, Tab goes on from there and Escape still closes the sheet.
 #include "ApplicationFixture.h"
 #include "support/AccessibleTree.h"
+#include "support/KeyboardFocus.h"
 
 #include <QTest>
 
@@ -11,13 +13,28 @@ namespace {
 
 const QString settingsSheet = QStringLiteral("settingsSheetWindow");
 const QString accountSheet = QStringLiteral("accountSheetWindow");
+const QString signInSheet = QStringLiteral("signInWindow");
+const QString editNameSheet = QStringLiteral("editNameWindow");
+const QString addEmailSheet = QStringLiteral("addEmailWindow");
+const QString permission = QStringLiteral("permissionDialog");
 
 enum class Opening { keyboard, mouse };
+constexpr Opening openings[] = {Opening::keyboard, Opening::mouse};
 
-const char *name(Opening opening)
+std::string nameOf(Opening opening)
 {
     return opening == Opening::keyboard ? "opened by keyboard" : "opened by mouse";
 }
+
+// Where the focus goes when the popup closes.
+enum class Back { toOpener, toFirstControl };
+
+// One way a popup closes: it acts in the window the popup stands in.
+struct Closing {
+    const char *name;
+    std::function<void(QQuickWindow *)> close;
+    Back back = Back::toOpener;
+};
 
 } // namespace
 
@@ -26,62 +43,98 @@ public:
     // The primer was offered on an earlier run: it stays out of these walks.
     void beforeLaunch() override { defaults.setBool(QStringLiteral("vpnPrimeShown"), true); }
 
-    // Tabs through `window` until `item` has the focus.
-    static bool tabTo(QQuickWindow *window, QQuickItem *item)
+    // Works `control` as a person would: Tab onto it and Space, or a click.
+    bool work(Opening opening, QQuickItem *control)
     {
-        window->requestActivate();
-        for (int press = 0; press < 80 && window->activeFocusItem() != item; ++press)
-            QTest::keyClick(window, Qt::Key_Tab);
-        return window->activeFocusItem() == item;
-    }
-
-    // Works `item` as a person would: Tab onto it and Space, or a click.
-    bool open(Opening opening, QQuickItem *item)
-    {
-        if (opening == Opening::mouse)
-            return view->click(item);
-        if (!tabTo(item->window(), item))
+        if (!control)
             return false;
-        QTest::keyClick(item->window(), Qt::Key_Space);
+        if (opening == Opening::mouse)
+            return view->click(control);
+        if (!KeyboardFocus::tabTo(control->window(), control))
+            return false;
+        QTest::keyClick(control->window(), Qt::Key_Space);
         return true;
     }
 
-    // What assistive tools are told has the focus in `window`.
-    static QObject *accessibleFocus(QQuickWindow *window)
+    // Works the control named `control` of the window named `windowName` with the keyboard:
+    // Tab onto it and Space.
+    Closing byKeyboard(const char *name, const QString &windowName, const QString &control,
+                       Back back = Back::toOpener)
     {
-        QAccessibleInterface *object = QAccessible::queryAccessibleInterface(window);
-        QAccessibleInterface *focused = object ? object->focusChild() : nullptr;
-        return focused ? focused->object() : nullptr;
+        return {name,
+                [=, this](QQuickWindow *) {
+                    ASSERT_TRUE(showsIn(windowName, control));
+                    ASSERT_TRUE(work(Opening::keyboard, itemInWindow(windowName, control)));
+                },
+                back};
     }
 
-    // `window` gives its focus to `item`, and says so to assistive tools.
-    static testing::AssertionResult focusesOn(QQuickWindow *window, QQuickItem *item)
+    Closing byMouse(const char *name, const QString &windowName, const QString &control,
+                    Back back = Back::toOpener)
     {
-        if (!Wait::until([&] { return window->activeFocusItem() == item; }))
-            return testing::AssertionFailure() << "focus on " << describe(window->activeFocusItem())
-                                               << ", not on " << describe(item);
-        if (accessibleFocus(window) != item)
-            return testing::AssertionFailure()
-                   << "assistive tools hear of " << describe(accessibleFocus(window));
-        return testing::AssertionSuccess();
+        return {name,
+                [=, this](QQuickWindow *) { ASSERT_TRUE(clickInWindow(windowName, control)); },
+                back};
     }
 
-    static std::string describe(QObject *object)
+    static Closing byEscape()
     {
-        if (!object)
-            return "nothing";
-        return (QString::fromLatin1(object->metaObject()->className()) + u' ' +
-                object->objectName())
-            .toStdString();
+        return {"Escape", [](QQuickWindow *window) { QTest::keyClick(window, Qt::Key_Escape); }};
     }
 
-    // Signed in on the sign-in screen of the main window, the main content shown.
-    bool signInFromTheMainWindow(const QString &address)
+    // The window manager's close button of the sheet named `windowName`.
+    Closing byCloseButton(const QString &windowName)
     {
-        if (LocalizationManager::shared().needsSelection() && !confirmLanguage())
+        return {"the window's close button", [=, this](QQuickWindow *) {
+                    QQuickWindow *sheet = windowNamed(windowName);
+                    ASSERT_NE(sheet, nullptr);
+                    sheet->close();
+                }};
+    }
+
+    static QQuickItem *firstControl(QQuickWindow *window)
+    {
+        return window->contentItem()->nextItemInFocusChain(true);
+    }
+
+    // The window named `windowName` is active again, as the window manager makes the window a
+    // sheet stood over once the sheet has gone.
+    QQuickWindow *activated(const QString &windowName)
+    {
+        QQuickWindow *window = windowNamed(windowName);
+        if (window) {
+            window->requestActivate();
+            Wait::until([&] { return QGuiApplication::focusWindow() == window; });
+        }
+        return window;
+    }
+
+    // The focus of the window named `windowName` is back on `control` (its first control when
+    // null): with its ring exactly when the keyboard had brought it to the opener, told to
+    // assistive tools, and Tab goes on from it.
+    void expectFocusOn(const QString &windowName, QQuickItem *control, Opening opening)
+    {
+        QQuickWindow *window = activated(windowName);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(Wait::settled(window));
+        QQuickItem *expected = control ? control : firstControl(window);
+        ASSERT_TRUE(KeyboardFocus::cameBackTo(window, expected, focusLog));
+        // A text field shows its focus whenever it has it.
+        if (const QVariant ring = expected->property("visualFocus"); ring.isValid()) {
+            EXPECT_EQ(ring.toBool(), opening == Opening::keyboard)
+                << KeyboardFocus::describe(expected);
+        }
+        EXPECT_TRUE(KeyboardFocus::tabGoesOn(window));
+    }
+
+    // Escape in the sheet named `windowName` closes it.
+    bool escapeCloses(const QString &windowName)
+    {
+        QQuickWindow *window = windowNamed(windowName);
+        if (!window)
             return false;
-        return signInByEmail(mainWindow()->objectName(), address) &&
-               shows(QStringLiteral("mainContentView"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        return closes(windowName);
     }
 
     bool openSettings()
@@ -94,78 +147,401 @@ public:
         return clickWhenShown(QStringLiteral("accountChip")) && opens(accountSheet);
     }
 
-    // Escape in the sheet closes it.
-    bool escapeCloses(const QString &sheet)
+    // Signed in on the sign-in screen of the main window, the main content shown.
+    bool signInFromTheMainWindow(const QString &address)
     {
-        QQuickWindow *window = windowNamed(sheet);
-        if (!window)
+        if (LocalizationManager::shared().needsSelection() && !confirmLanguage())
             return false;
-        QTest::keyClick(window, Qt::Key_Escape);
-        return closes(sheet);
+        return signInByEmail(mainWindow()->objectName(), address) &&
+               shows(QStringLiteral("mainContentView")) &&
+               Wait::until([&] { return mainContentOpacity() == 1; });
     }
 
     // The remove button of the first row that has one: this computer has none.
     QQuickItem *removeButtonOfAnotherDevice()
     {
-        for (int row = 0; QQuickItem *entry = itemInWindow(
-                              accountSheet, QStringLiteral("accountDevice%1").arg(row));
-             ++row) {
-            auto *button = entry->findChild<QQuickItem *>(QStringLiteral("deviceRemoveButton"));
-            if (button && button->isVisible())
-                return button;
-        }
-        return nullptr;
+        QQuickItem *found = nullptr;
+        Wait::until([&] {
+            for (int row = 0; QQuickItem *entry = itemInWindow(
+                                  accountSheet, QStringLiteral("accountDevice%1").arg(row));
+                 ++row) {
+                auto *button = entry->findChild<QQuickItem *>(QStringLiteral("deviceRemoveButton"));
+                if (button && button->isVisible() && button->isEnabled())
+                    found = button;
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    // The alert of the account sheet stands open, its Cancel focused.
+    bool alertOpen()
+    {
+        return showsIn(accountSheet, QStringLiteral("accountAlertCancel")) && Wait::until([&] {
+                   QQuickWindow *sheet = windowNamed(accountSheet);
+                   return sheet &&
+                          sheet->activeFocusItem() ==
+                              itemInWindow(accountSheet, QStringLiteral("accountAlertCancel"));
+               });
     }
 
     // Made before the screens, as a screen reader running at login would be.
     AccessibilityScope accessibility;
+    AccessibleFocusLog focusLog;
 };
 
-TEST_F(PopupFocusWalkTest, AChoiceInTheAppearanceMenuLeavesTheFocusOnTheMenu)
+TEST_F(PopupFocusWalkTest, EveryWayASettingsMenuClosesGivesTheFocusBackToIt)
 {
     ASSERT_TRUE(enterAsGuest());
-    for (const Opening opening : {Opening::keyboard, Opening::mouse}) {
-        SCOPED_TRACE(name(opening));
-        ASSERT_TRUE(openSettings());
-        QQuickWindow *sheet = windowNamed(settingsSheet);
-        QQuickItem *menu = itemInWindow(settingsSheet, QStringLiteral("appearanceMenu"));
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(open(opening, menu));
-        ASSERT_TRUE(clickInWindow(settingsSheet, QStringLiteral("appearanceMenuItem_light")));
-        EXPECT_EQ(app->model().settings()->appearance(), QStringLiteral("light"));
-        EXPECT_TRUE(focusesOn(sheet, menu));
-        EXPECT_TRUE(escapeCloses(settingsSheet));
+    const struct {
+        const char *menu;
+        const char *shown;
+        const char *other;
+    } menus[] = {{"appearanceMenu", "appearanceMenuItem_system", "appearanceMenuItem_dark"},
+                 {"protocolMenu", "protocolMenuItem_all", "protocolMenuItem_v2ray"}};
+    for (const auto &menu : menus) {
+        const Closing closings[] = {
+            {"a choice by keyboard",
+             [](QQuickWindow *sheet) {
+                 QTest::keyClick(sheet, Qt::Key_Tab);
+                 QTest::keyClick(sheet, Qt::Key_Return);
+             }},
+            byMouse("a choice by mouse", settingsSheet, QString::fromLatin1(menu.other)),
+            byEscape(),
+            byMouse("a click outside", settingsSheet, QStringLiteral("navigationTitle")),
+        };
+        for (const Opening opening : openings) {
+            for (const Closing &closing : closings) {
+                SCOPED_TRACE(std::string(menu.menu) + ", " + nameOf(opening) + ", closed by " +
+                             closing.name);
+                ASSERT_TRUE(openSettings());
+                QQuickItem *opener = itemInWindow(settingsSheet, QString::fromLatin1(menu.menu));
+                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(showsIn(settingsSheet, QString::fromLatin1(menu.shown)));
+                closing.close(windowNamed(settingsSheet));
+                expectFocusOn(settingsSheet, opener, opening);
+                EXPECT_TRUE(escapeCloses(settingsSheet));
+            }
+        }
     }
 }
 
-TEST_F(PopupFocusWalkTest, CancellingTheRemovalOfADeviceLeavesTheFocusOnItsButton)
+TEST_F(PopupFocusWalkTest, TheLanguageListGivesTheFocusBackToItsRowOrToTheRebuiltWindow)
+{
+    ASSERT_TRUE(enterAsGuest());
+    const auto pageStandsAt = [&](int depth) {
+        return Wait::until([&] {
+            QQuickItem *stack = itemInWindow(settingsSheet, QStringLiteral("settingsStack"));
+            return stack && stack->property("depth").toInt() == depth &&
+                   !stack->property("busy").toBool();
+        });
+    };
+    const Closing backs[] = {
+        byKeyboard("Back by keyboard", settingsSheet, QStringLiteral("backButton")),
+        byMouse("Back by mouse", settingsSheet, QStringLiteral("backButton")),
+    };
+    for (const Opening opening : openings) {
+        for (const Closing &back : backs) {
+            SCOPED_TRACE(nameOf(opening) + ", closed by " + back.name);
+            ASSERT_TRUE(openSettings());
+            QQuickItem *row = itemInWindow(settingsSheet, QStringLiteral("languageRow"));
+            ASSERT_TRUE(work(opening, row));
+            ASSERT_TRUE(pageStandsAt(2));
+            back.close(windowNamed(settingsSheet));
+            ASSERT_TRUE(pageStandsAt(1));
+            expectFocusOn(settingsSheet, row, opening);
+            EXPECT_TRUE(escapeCloses(settingsSheet));
+        }
+    }
+
+    // A choice rebuilds the main window in the new language; the settings go with the button
+    // that opened them, and the window's first control takes the focus.
+    const struct {
+        Opening opening;
+        AppLanguage language;
+    } choices[] = {{Opening::keyboard, AppLanguage::de}, {Opening::mouse, AppLanguage::en}};
+    for (const auto &choice : choices) {
+        SCOPED_TRACE("a choice, " + nameOf(choice.opening));
+        ASSERT_TRUE(work(choice.opening, view->find(QStringLiteral("settingsButton"))));
+        ASSERT_TRUE(opens(settingsSheet));
+        ASSERT_TRUE(
+            work(choice.opening, itemInWindow(settingsSheet, QStringLiteral("languageRow"))));
+        ASSERT_TRUE(pageStandsAt(2));
+        ASSERT_TRUE(work(
+            choice.opening,
+            itemInWindow(settingsSheet, QStringLiteral("languageRow_") + choice.language.code())));
+        ASSERT_TRUE(closes(settingsSheet));
+        ASSERT_EQ(LocalizationManager::shared().language(), choice.language);
+        ASSERT_TRUE(startedUp());
+        expectFocusOn(mainWindow()->objectName(), nullptr, choice.opening);
+    }
+}
+
+TEST_F(PopupFocusWalkTest, EveryWayAnAccountConfirmationClosesGivesTheFocusBack)
 {
     ASSERT_TRUE(signInFromTheMainWindow(QStringLiteral("bo@example.org")));
     ASSERT_TRUE(backendSaw(QStringLiteral("POST /api/auth/link 2")));
-    linkAnotherDevice(QStringLiteral("PHONE-1"), QStringLiteral("Bo's Phone"));
+    for (int phone = 1; phone <= 2; ++phone)
+        linkAnotherDevice(QStringLiteral("PHONE-%1").arg(phone),
+                          QStringLiteral("Bo's Phone %1").arg(phone));
 
-    const std::function<void(QQuickWindow *)> closings[] = {
-        [&](QQuickWindow *) {
-            ASSERT_TRUE(clickInWindow(accountSheet, QStringLiteral("accountAlertCancel")));
-        },
-        [&](QQuickWindow *sheet) { QTest::keyClick(sheet, Qt::Key_Escape); },
+    const Closing cancels[] = {
+        {"Cancel by keyboard", [](QQuickWindow *sheet) { QTest::keyClick(sheet, Qt::Key_Space); }},
+        byMouse("Cancel by mouse", accountSheet, QStringLiteral("accountAlertCancel")),
+        byEscape(),
     };
-    for (const Opening opening : {Opening::keyboard, Opening::mouse}) {
-        for (const auto &close : closings) {
-            SCOPED_TRACE(name(opening));
+    const struct {
+        const char *alert;
+        std::function<QQuickItem *()> opener;
+    } alerts[] = {
+        {"sign out",
+         [&] { return itemInWindow(accountSheet, QStringLiteral("accountSignOutButton")); }},
+        {"delete account",
+         [&] { return itemInWindow(accountSheet, QStringLiteral("accountDeleteButton")); }},
+        {"remove device", [&] { return removeButtonOfAnotherDevice(); }},
+    };
+    for (const auto &alert : alerts) {
+        for (const Opening opening : openings) {
+            for (const Closing &closing : cancels) {
+                SCOPED_TRACE(std::string(alert.alert) + ", " + nameOf(opening) + ", closed by " +
+                             closing.name);
+                ASSERT_TRUE(openAccount());
+                QQuickItem *opener = alert.opener();
+                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(alertOpen());
+                closing.close(windowNamed(accountSheet));
+                expectFocusOn(accountSheet, opener, opening);
+                EXPECT_TRUE(escapeCloses(accountSheet));
+            }
+        }
+    }
+
+    // Removed, the device's row goes with its button: the sheet's first control takes the focus.
+    for (const Opening opening : openings) {
+        SCOPED_TRACE("remove device, " + nameOf(opening) + ", closed by Remove");
+        ASSERT_TRUE(openAccount());
+        const QPointer<QQuickItem> remove = removeButtonOfAnotherDevice();
+        ASSERT_TRUE(work(opening, remove));
+        ASSERT_TRUE(alertOpen());
+        if (opening == Opening::keyboard) {
+            QTest::keyClick(windowNamed(accountSheet), Qt::Key_Tab);
+            QTest::keyClick(windowNamed(accountSheet), Qt::Key_Space);
+        } else {
+            ASSERT_TRUE(clickInWindow(accountSheet, QStringLiteral("accountAlertConfirm")));
+        }
+        expectFocusOn(accountSheet, nullptr, opening);
+        EXPECT_TRUE(Wait::until([&] { return !remove; }));
+        EXPECT_TRUE(escapeCloses(accountSheet));
+    }
+
+    // Signed out, the window goes back to the sign-in screen and its first control.
+    ASSERT_TRUE(work(Opening::keyboard, view->find(QStringLiteral("accountChip"))));
+    ASSERT_TRUE(opens(accountSheet));
+    ASSERT_TRUE(work(Opening::keyboard,
+                     itemInWindow(accountSheet, QStringLiteral("accountSignOutButton"))));
+    ASSERT_TRUE(alertOpen());
+    QTest::keyClick(windowNamed(accountSheet), Qt::Key_Tab);
+    QTest::keyClick(windowNamed(accountSheet), Qt::Key_Space);
+    ASSERT_TRUE(closes(accountSheet));
+    ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
+    expectFocusOn(mainWindow()->objectName(), nullptr, Opening::keyboard);
+}
+
+TEST_F(PopupFocusWalkTest, DeletingTheAccountLeavesTheFocusOnTheSignInScreen)
+{
+    const struct {
+        Opening opening;
+        const char *address;
+    } deletions[] = {{Opening::keyboard, "cy@example.org"}, {Opening::mouse, "di@example.org"}};
+    for (const auto &deletion : deletions) {
+        SCOPED_TRACE(nameOf(deletion.opening));
+        ASSERT_TRUE(signInFromTheMainWindow(QString::fromLatin1(deletion.address)));
+        ASSERT_TRUE(work(deletion.opening, view->find(QStringLiteral("accountChip"))));
+        ASSERT_TRUE(opens(accountSheet));
+        ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountDevice0")));
+        ASSERT_TRUE(work(deletion.opening,
+                         itemInWindow(accountSheet, QStringLiteral("accountDeleteButton"))));
+        ASSERT_TRUE(alertOpen());
+        if (deletion.opening == Opening::keyboard) {
+            QTest::keyClick(windowNamed(accountSheet), Qt::Key_Tab);
+            QTest::keyClick(windowNamed(accountSheet), Qt::Key_Space);
+        } else {
+            ASSERT_TRUE(clickInWindow(accountSheet, QStringLiteral("accountAlertConfirm")));
+        }
+        ASSERT_TRUE(closes(accountSheet));
+        ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
+        expectFocusOn(mainWindow()->objectName(), nullptr, deletion.opening);
+    }
+}
+
+TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheAccountClosesGivesTheFocusBack)
+{
+    ASSERT_TRUE(enterAsGuest());
+    const Closing signInClosings[] = {
+        byKeyboard("its close button by keyboard", signInSheet, QStringLiteral("loginCloseButton")),
+        byMouse("its close button by mouse", signInSheet, QStringLiteral("loginCloseButton")),
+        byEscape(),
+        byCloseButton(signInSheet),
+    };
+    for (const Opening opening : openings) {
+        for (const Closing &closing : signInClosings) {
+            SCOPED_TRACE("sign-in sheet, " + nameOf(opening) + ", closed by " + closing.name);
             ASSERT_TRUE(openAccount());
-            QQuickWindow *sheet = windowNamed(accountSheet);
-            QQuickItem *remove = nullptr;
-            ASSERT_TRUE(Wait::until([&] { return (remove = removeButtonOfAnotherDevice()); }));
-            ASSERT_TRUE(open(opening, remove));
-            ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountAlertCancel")));
-            close(sheet);
-            ASSERT_TRUE(Wait::until([&] {
-                return !itemInWindow(accountSheet, QStringLiteral("accountAlertCancel"))
-                            ->isVisible();
-            }));
-            EXPECT_TRUE(focusesOn(sheet, remove));
+            QQuickItem *opener = itemInWindow(accountSheet, QStringLiteral("accountSignInButton"));
+            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(opens(signInSheet));
+            closing.close(windowNamed(signInSheet));
+            ASSERT_TRUE(closes(signInSheet));
+            expectFocusOn(accountSheet, opener, opening);
             EXPECT_TRUE(escapeCloses(accountSheet));
         }
     }
+
+    // Signed in through it, the guest card goes with its button: the first control of the
+    // account takes the focus.
+    ASSERT_TRUE(openAccount());
+    ASSERT_TRUE(
+        work(Opening::keyboard, itemInWindow(accountSheet, QStringLiteral("accountSignInButton"))));
+    ASSERT_TRUE(opens(signInSheet));
+    ASSERT_TRUE(signInByEmail(signInSheet, QStringLiteral("ann@example.org")));
+    ASSERT_TRUE(closes(signInSheet));
+    ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountHeader")));
+    expectFocusOn(accountSheet, nullptr, Opening::keyboard);
+    EXPECT_TRUE(escapeCloses(accountSheet));
+
+    const Closing editNameClosings[] = {
+        byKeyboard("Cancel by keyboard", editNameSheet, QStringLiteral("sheetCancelButton")),
+        byMouse("Cancel by mouse", editNameSheet, QStringLiteral("sheetCancelButton")),
+        byEscape(),
+        byCloseButton(editNameSheet),
+        byMouse("Save", editNameSheet, QStringLiteral("editNameSaveButton")),
+    };
+    for (const Opening opening : openings) {
+        for (const Closing &closing : editNameClosings) {
+            SCOPED_TRACE("name sheet, " + nameOf(opening) + ", closed by " + closing.name);
+            ASSERT_TRUE(openAccount());
+            QQuickItem *opener = itemInWindow(accountSheet, QStringLiteral("accountNameButton"));
+            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(opens(editNameSheet));
+            ASSERT_TRUE(typeInWindow(editNameSheet, QStringLiteral("editNameInput"),
+                                     QStringLiteral("Ann")));
+            closing.close(windowNamed(editNameSheet));
+            ASSERT_TRUE(closes(editNameSheet));
+            expectFocusOn(accountSheet, opener, opening);
+            EXPECT_TRUE(escapeCloses(accountSheet));
+        }
+    }
+}
+
+TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheMainWindowClosesGivesTheFocusBack)
+{
+    ASSERT_TRUE(enterAsGuest());
+    ASSERT_TRUE(startedUp());
+    const QString main = mainWindow()->objectName();
+    const struct {
+        const char *opener;
+        QString sheet;
+        std::vector<Closing> closings;
+    } sheets[] = {
+        {"settingsButton",
+         settingsSheet,
+         {byKeyboard("Done by keyboard", settingsSheet, QStringLiteral("doneButton")),
+          byMouse("Done by mouse", settingsSheet, QStringLiteral("doneButton")), byEscape(),
+          byCloseButton(settingsSheet)}},
+        {"accountChip",
+         accountSheet,
+         {byKeyboard("its close button by keyboard", accountSheet,
+                     QStringLiteral("accountCloseButton")),
+          byMouse("its close button by mouse", accountSheet, QStringLiteral("accountCloseButton")),
+          byEscape(), byCloseButton(accountSheet)}},
+        // The stand-in asks before it saves the first configuration, as long as it is not
+        // allowed.
+        {"powerButton",
+         permission,
+         {byKeyboard("Don't Allow by keyboard", permission, QStringLiteral("denyButton")),
+          byMouse("Don't Allow by mouse", permission, QStringLiteral("denyButton")), byEscape(),
+          byCloseButton(permission)}},
+    };
+    for (const auto &sheet : sheets) {
+        for (const Opening opening : openings) {
+            for (const Closing &closing : sheet.closings) {
+                SCOPED_TRACE(std::string(sheet.opener) + ", " + nameOf(opening) + ", closed by " +
+                             closing.name);
+                QQuickItem *opener = view->find(QString::fromLatin1(sheet.opener));
+                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(opens(sheet.sheet));
+                closing.close(windowNamed(sheet.sheet));
+                ASSERT_TRUE(closes(sheet.sheet));
+                ASSERT_TRUE(Wait::until([&] {
+                    return app->model().displayStatus() != VPNManager::Status::connecting;
+                }));
+                expectFocusOn(main, opener, opening);
+            }
+        }
+    }
+
+    // Allowed, the tunnel comes up and the power button keeps the focus.
+    QQuickItem *power = view->find(QStringLiteral("powerButton"));
+    ASSERT_TRUE(work(Opening::keyboard, power));
+    ASSERT_TRUE(opens(permission));
+    ASSERT_TRUE(clickInWindow(permission, QStringLiteral("allowButton")));
+    ASSERT_TRUE(closes(permission));
+    ASSERT_TRUE(reaches(VPNManager::Status::connected));
+    expectFocusOn(main, power, Opening::keyboard);
+}
+
+// Someone who signed in with a provider that gave no e-mail address, on an earlier run.
+class ProviderPopupFocusWalkTest : public PopupFocusWalkTest {
+public:
+    void beforeLaunch() override
+    {
+        PopupFocusWalkTest::beforeLaunch();
+        storeProviderSession(QStringLiteral("apple-1"));
+    }
+};
+
+TEST_F(ProviderPopupFocusWalkTest, EveryWayTheEmailSheetClosesGivesTheFocusBack)
+{
+    if (LocalizationManager::shared().needsSelection()) {
+        ASSERT_TRUE(confirmLanguage());
+    }
+    const Closing closings[] = {
+        byKeyboard("Cancel by keyboard", addEmailSheet, QStringLiteral("sheetCancelButton")),
+        byMouse("Cancel by mouse", addEmailSheet, QStringLiteral("sheetCancelButton")),
+        byEscape(),
+        byCloseButton(addEmailSheet),
+    };
+    for (const Opening opening : openings) {
+        for (const Closing &closing : closings) {
+            SCOPED_TRACE("e-mail sheet, " + nameOf(opening) + ", closed by " + closing.name);
+            ASSERT_TRUE(openAccount());
+            QQuickItem *opener =
+                itemInWindow(accountSheet, QStringLiteral("accountAddEmailButton"));
+            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(opens(addEmailSheet));
+            closing.close(windowNamed(addEmailSheet));
+            ASSERT_TRUE(closes(addEmailSheet));
+            expectFocusOn(accountSheet, opener, opening);
+            EXPECT_TRUE(escapeCloses(accountSheet));
+        }
+    }
+
+    // Attached, the address takes the button's place: the first control takes the focus.
+    ASSERT_TRUE(openAccount());
+    ASSERT_TRUE(work(Opening::keyboard,
+                     itemInWindow(accountSheet, QStringLiteral("accountAddEmailButton"))));
+    ASSERT_TRUE(opens(addEmailSheet));
+    ASSERT_TRUE(typeInWindow(addEmailSheet, QStringLiteral("addEmailInput"),
+                             QStringLiteral("dee@example.org")));
+    const qsizetype seen = console.size();
+    ASSERT_TRUE(clickInWindow(addEmailSheet, QStringLiteral("addEmailSendButton")));
+    const std::optional<QString> code =
+        codeFor(QStringLiteral("e-mail attach code"), QStringLiteral("dee@example.org"), seen);
+    ASSERT_TRUE(code);
+    ASSERT_TRUE(typeInWindow(addEmailSheet, QStringLiteral("addEmailCodeInput"), *code));
+    ASSERT_TRUE(clickInWindow(addEmailSheet, QStringLiteral("addEmailVerifyButton")));
+    ASSERT_TRUE(closes(addEmailSheet));
+    ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountEmail")));
+    expectFocusOn(accountSheet, nullptr, Opening::keyboard);
+    EXPECT_TRUE(escapeCloses(accountSheet));
 }

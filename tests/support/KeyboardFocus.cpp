@@ -49,9 +49,13 @@ bool showsWhole(const QQuickItem *item)
 bool KeyboardFocus::tabTo(QQuickWindow *window, QQuickItem *item)
 {
     window->requestActivate();
-    for (int press = 0; press < 100 && window->activeFocusItem() != item; ++press)
+    // Once round the chain where the item has the focus already, so Tab is what gave it.
+    for (int press = 0; press < 100; ++press) {
         QTest::keyClick(window, Qt::Key_Tab);
-    return window->activeFocusItem() == item;
+        if (window->activeFocusItem() == item)
+            return true;
+    }
+    return false;
 }
 
 QObject *KeyboardFocus::accessibleFocus(QQuickWindow *window)
@@ -88,7 +92,9 @@ testing::AssertionResult KeyboardFocus::tabGoesOn(QQuickWindow *window)
         return testing::AssertionFailure() << "no focus to go on from";
     QQuickItem *next = from->nextItemInFocusChain(true);
     QTest::keyClick(window, Qt::Key_Tab);
-    if (window->activeFocusItem() != next)
+    // A list is one stop, which hands the focus on to its current row.
+    QQuickItem *now = window->activeFocusItem();
+    if (!next || !now || (now != next && !next->isAncestorOf(now)))
         return testing::AssertionFailure()
                << "Tab from " << describe(from) << " went to "
                << describe(window->activeFocusItem()) << ", not to " << describe(next);

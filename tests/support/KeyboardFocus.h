@@ -13,7 +13,8 @@ class QQuickWindow;
 // goes from there and whether the focus rings on the way show whole.
 namespace KeyboardFocus {
 
-// Presses Tab in `window` until `item` has the focus; false when Tab never gets there.
+// Presses Tab in `window` until `item` has the focus, at least once; false when Tab never gets
+// there.
 bool tabTo(QQuickWindow *window, QQuickItem *item);
 
 // The object that assistive tools are told has the focus in `window`, or null.
@@ -24,7 +25,8 @@ QObject *accessibleFocus(QQuickWindow *window);
 testing::AssertionResult cameBackTo(QQuickWindow *window, QQuickItem *item,
                                     const AccessibleFocusLog &log);
 
-// Tab in `window` moves the focus on from where it stands to the next control of the chain.
+// Tab in `window` moves the focus on from where it stands to the next control of the chain (or
+// into it, where it hands the focus on to a part).
 testing::AssertionResult tabGoesOn(QQuickWindow *window);
 
 // Class and objectName, for test messages.
