@@ -18,6 +18,8 @@
 
 namespace {
 
+using KeyboardFocus::Way;
+
 // The screen in a sheet of its own, as the main window shows it.
 constexpr auto sheetSource = R"(
 import QtQuick
@@ -41,14 +43,6 @@ ModalSheetWindow {
     }
 }
 )";
-
-enum class Opening { keyboard, mouse };
-constexpr Opening openings[] = {Opening::keyboard, Opening::mouse};
-
-std::string nameOf(Opening opening)
-{
-    return opening == Opening::keyboard ? "opened by keyboard" : "opened by mouse";
-}
 
 } // namespace
 
@@ -108,18 +102,6 @@ protected:
         return button && button->isVisible() && button->isEnabled() ? button : nullptr;
     }
 
-    bool work(Opening opening, QQuickItem *control)
-    {
-        if (!control)
-            return false;
-        if (opening == Opening::mouse)
-            return view.click(control);
-        if (!KeyboardFocus::tabTo(control->window(), control))
-            return false;
-        QTest::keyClick(control->window(), Qt::Key_Space);
-        return true;
-    }
-
     // The alert stands open with its Cancel focused.
     bool alertOpen() const
     {
@@ -129,13 +111,13 @@ protected:
 
     // The focus is on `control` (the sheet's first control when null), with its ring exactly
     // when the keyboard brought it to the opener; Tab goes on, and Escape closes the sheet.
-    void expectFocusOn(QQuickItem *control, Opening opening)
+    void expectFocusOn(QQuickItem *control, Way opening)
     {
         QQuickWindow *sheet = view.window();
         sheet->requestActivate();
         QQuickItem *expected = control ? control : sheet->contentItem()->nextItemInFocusChain();
         ASSERT_TRUE(KeyboardFocus::cameBackTo(sheet, expected, focusLog));
-        EXPECT_EQ(expected->property("visualFocus").toBool(), opening == Opening::keyboard);
+        EXPECT_EQ(expected->property("visualFocus").toBool(), opening == Way::keyboard);
         EXPECT_TRUE(KeyboardFocus::tabGoesOn(sheet));
         QTest::keyClick(sheet, Qt::Key_Escape);
         EXPECT_TRUE(Wait::until([&] { return !sheet->isVisible(); }));
@@ -168,13 +150,14 @@ TEST_F(AccountFocusTest, EveryWayAConfirmationClosesGivesTheFocusBackToItsButton
         {"Escape", [&] { QTest::keyClick(view.window(), Qt::Key_Escape); }},
     };
     for (const auto &alert : alerts) {
-        for (const Opening opening : openings) {
+        for (const Way opening : KeyboardFocus::bothWays) {
             for (const auto &closing : closings) {
-                SCOPED_TRACE(std::string(alert.alert) + ", " + nameOf(opening) + ", closed by " +
+                SCOPED_TRACE(std::string(alert.alert) + ", " +
+                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
                              closing.name);
                 ASSERT_NE(openSheet(), nullptr);
                 QQuickItem *opener = alert.opener();
-                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
                 ASSERT_TRUE(alertOpen());
                 closing.close();
                 expectFocusOn(opener, opening);
@@ -186,17 +169,17 @@ TEST_F(AccountFocusTest, EveryWayAConfirmationClosesGivesTheFocusBackToItsButton
 TEST_F(AccountFocusTest, ARemovedDeviceLeavesTheFocusToTheSheetsFirstControl)
 {
     backend.script(u"POST"_qs, removePath, FakeReply::json({}));
-    for (const Opening opening : openings) {
-        SCOPED_TRACE(nameOf(opening));
+    for (const Way opening : KeyboardFocus::bothWays) {
+        SCOPED_TRACE(("opened " + KeyboardFocus::by(opening)));
         backend.script(u"GET"_qs, devicesPath, threeDevicesReply());
         ASSERT_NE(openSheet(), nullptr);
-        ASSERT_TRUE(work(opening, removeButton()));
+        ASSERT_TRUE(KeyboardFocus::work(opening, removeButton(), view));
         ASSERT_TRUE(alertOpen());
         backend.script(
             u"GET"_qs, devicesPath,
             devicesReply(QJsonArray{QJsonObject{{"token", installID}, {"isCurrent", true}},
                                     QJsonObject{{"token", tabletToken}, {"isCurrent", false}}}));
-        if (opening == Opening::keyboard) {
+        if (opening == Way::keyboard) {
             QTest::keyClick(view.window(), Qt::Key_Tab);
             QTest::keyClick(view.window(), Qt::Key_Space);
         } else {
@@ -219,7 +202,8 @@ TEST_F(AccountFocusTest, EveryWayTheNameSheetClosesGivesTheFocusBackToTheName)
     } closings[] = {
         {"Cancel by keyboard",
          [&](QQuickWindow *sheet) {
-             ASSERT_TRUE(work(Opening::keyboard, itemIn(sheet, u"sheetCancelButton"_qs)));
+             ASSERT_TRUE(
+                 KeyboardFocus::work(Way::keyboard, itemIn(sheet, u"sheetCancelButton"_qs), view));
          }},
         {"Cancel by mouse",
          [&](QQuickWindow *sheet) {
@@ -228,12 +212,12 @@ TEST_F(AccountFocusTest, EveryWayTheNameSheetClosesGivesTheFocusBackToTheName)
         {"Escape", [](QQuickWindow *sheet) { QTest::keyClick(sheet, Qt::Key_Escape); }},
         {"the window's close button", [](QQuickWindow *sheet) { sheet->close(); }},
     };
-    for (const Opening opening : openings) {
+    for (const Way opening : KeyboardFocus::bothWays) {
         for (const auto &closing : closings) {
-            SCOPED_TRACE(nameOf(opening) + ", closed by " + closing.name);
+            SCOPED_TRACE(("opened " + KeyboardFocus::by(opening)) + ", closed by " + closing.name);
             ASSERT_NE(openSheet(), nullptr);
             QQuickItem *opener = item(u"accountNameButton"_qs);
-            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
             ASSERT_TRUE(Wait::until([&] { return nameSheet() && nameSheet()->isExposed(); }));
             closing.close(nameSheet());
             ASSERT_TRUE(Wait::until([&] { return !nameSheet(); }));

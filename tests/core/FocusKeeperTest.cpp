@@ -15,6 +15,8 @@
 
 namespace {
 
+using KeyboardFocus::Way;
+
 // Buttons that open a menu and an alert, one the alert disables, one it removes, one that hides,
 // a part that is no control, and the keeper.
 constexpr auto windowSource = R"(
@@ -92,8 +94,6 @@ Window {
 }
 )";
 
-enum class Opening { keyboard, mouse };
-
 class FocusKeeperTest : public testing::Test {
 protected:
     void SetUp() override
@@ -130,16 +130,6 @@ protected:
             return found != nullptr;
         });
         return found;
-    }
-
-    bool work(Opening opening, QQuickItem *control)
-    {
-        if (opening == Opening::mouse)
-            return view.click(control);
-        if (!KeyboardFocus::tabTo(window, control))
-            return false;
-        QTest::keyClick(window, Qt::Key_Space);
-        return true;
     }
 
     // The popup, or the part of one, named `name` shows.
@@ -185,16 +175,15 @@ TEST_F(FocusKeeperTest, EveryWayAPopupClosesGivesTheFocusBackToItsOpener)
          [&] { QTest::keyClick(window, Qt::Key_Escape); }},
     };
     for (const Case &c : cases) {
-        for (const Opening opening : {Opening::keyboard, Opening::mouse}) {
-            SCOPED_TRACE(std::string(c.what) +
-                         (opening == Opening::keyboard ? ", opened by keyboard" : ", by mouse"));
+        for (const Way opening : KeyboardFocus::bothWays) {
+            SCOPED_TRACE(std::string(c.what) + ", opened " + KeyboardFocus::by(opening));
             QQuickItem *opener = item(c.opener);
-            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
             ASSERT_TRUE(popupShows(c.shown));
             c.close();
             EXPECT_TRUE(KeyboardFocus::cameBackTo(window, opener, focusLog));
             // The ring shows again exactly when the keyboard had brought the focus there.
-            EXPECT_EQ(opener->property("visualFocus").toBool(), opening == Opening::keyboard);
+            EXPECT_EQ(opener->property("visualFocus").toBool(), opening == Way::keyboard);
             EXPECT_TRUE(KeyboardFocus::tabGoesOn(window));
         }
     }
@@ -205,7 +194,7 @@ TEST_F(FocusKeeperTest, AnOpenerThatCannotTakeTheFocusBackLeavesItToTheFirstCont
     const char *openers[] = {"disabling", "removable"};
     for (const char *name : openers) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(work(Opening::keyboard, item(name)));
+        ASSERT_TRUE(KeyboardFocus::work(Way::keyboard, item(name), view));
         ASSERT_TRUE(popupShows("alert"));
         ASSERT_TRUE(view.click(alertButton(u"OK"_qs)));
         EXPECT_TRUE(KeyboardFocus::cameBackTo(window, item("first"), focusLog));
@@ -215,7 +204,7 @@ TEST_F(FocusKeeperTest, AnOpenerThatCannotTakeTheFocusBackLeavesItToTheFirstCont
 
 TEST_F(FocusKeeperTest, AFocusedControlThatHidesLeavesTheFocusToTheFirstControl)
 {
-    ASSERT_TRUE(work(Opening::keyboard, item("hiding")));
+    ASSERT_TRUE(KeyboardFocus::work(Way::keyboard, item("hiding"), view));
     EXPECT_FALSE(item("hiding")->isVisible());
     EXPECT_TRUE(KeyboardFocus::cameBackTo(window, item("first"), focusLog));
 }
@@ -227,7 +216,7 @@ TEST_F(FocusKeeperTest, TheKeeperLeavesAFocusThatWasNeverLost)
     EXPECT_EQ(window->activeFocusItem(), window->contentItem());
 
     // A click outside a menu on another control leaves the focus there.
-    ASSERT_TRUE(work(Opening::mouse, item("menuButton")));
+    ASSERT_TRUE(KeyboardFocus::work(Way::mouse, item("menuButton"), view));
     ASSERT_TRUE(popupShows("firstItem"));
     ASSERT_TRUE(view.click(item("last")));
     Wait::drain();

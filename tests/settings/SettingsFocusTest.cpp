@@ -18,12 +18,7 @@
 
 namespace {
 
-enum class Opening { keyboard, mouse };
-
-const char *nameOf(Opening opening)
-{
-    return opening == Opening::keyboard ? "opened by keyboard" : "opened by mouse";
-}
+using KeyboardFocus::Way;
 
 class SettingsFocusTest : public testing::Test {
 protected:
@@ -53,17 +48,6 @@ protected:
         return sheet;
     }
 
-    // Works `item` as a person would: Tab onto it and Space, or a click.
-    bool work(Opening opening, QQuickItem *item)
-    {
-        if (opening == Opening::mouse)
-            return view.click(item);
-        if (!KeyboardFocus::tabTo(view.window(), item))
-            return false;
-        QTest::keyClick(view.window(), Qt::Key_Space);
-        return true;
-    }
-
     bool shows(const QString &objectName)
     {
         return Wait::until([&] {
@@ -84,11 +68,11 @@ protected:
 
     // The opener holds the focus again, shows its ring exactly when the keyboard opened what it
     // opened, Tab goes on from it and Escape still closes the sheet.
-    void expectFocusBackOn(QQuickItem *opener, Opening opening)
+    void expectFocusBackOn(QQuickItem *opener, Way opening)
     {
         QQuickWindow *sheet = view.window();
         ASSERT_TRUE(KeyboardFocus::cameBackTo(sheet, opener, focusLog));
-        EXPECT_EQ(opener->property("visualFocus").toBool(), opening == Opening::keyboard);
+        EXPECT_EQ(opener->property("visualFocus").toBool(), opening == Way::keyboard);
         EXPECT_TRUE(KeyboardFocus::tabGoesOn(sheet));
         QTest::keyClick(sheet, Qt::Key_Escape);
         EXPECT_TRUE(Wait::until([&] { return !sheet->isVisible(); }));
@@ -154,14 +138,15 @@ TEST_F(SettingsFocusTest, EveryWayAMenuClosesGivesTheFocusBackToIt)
          }},
     };
     for (const Menu &menu : menus) {
-        for (const Opening opening : {Opening::keyboard, Opening::mouse}) {
+        for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : closings) {
-                SCOPED_TRACE(std::string(menu.name) + ", " + nameOf(opening) + ", closed by " +
+                SCOPED_TRACE(std::string(menu.name) + ", " +
+                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
                              closing.name);
                 ASSERT_NE(openSheet(), nullptr);
                 QQuickItem *opener = view.find(QString::fromLatin1(menu.name));
                 const QString before = menu.stored();
-                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
                 ASSERT_TRUE(
                     shows(QString::fromLatin1(menu.name) + u"Item_"_qs + menu.values.at(0)));
                 const std::optional<QString> chosen = closing.close(menu);
@@ -174,16 +159,16 @@ TEST_F(SettingsFocusTest, EveryWayAMenuClosesGivesTheFocusBackToIt)
 
 TEST_F(SettingsFocusTest, GoingBackFromTheLanguageListGivesTheFocusBackToItsRow)
 {
-    for (const Opening opening : {Opening::keyboard, Opening::mouse}) {
-        for (const Opening back : {Opening::keyboard, Opening::mouse}) {
-            SCOPED_TRACE(std::string(nameOf(opening)) + ", back " +
-                         (back == Opening::keyboard ? "by keyboard" : "by mouse"));
+    for (const Way opening : KeyboardFocus::bothWays) {
+        for (const Way back : KeyboardFocus::bothWays) {
+            SCOPED_TRACE(std::string(("opened " + KeyboardFocus::by(opening))) + ", back " +
+                         (back == Way::keyboard ? "by keyboard" : "by mouse"));
             ASSERT_NE(openSheet(), nullptr);
             QQuickItem *row = view.find(u"languageRow"_qs);
-            ASSERT_TRUE(work(opening, row));
+            ASSERT_TRUE(KeyboardFocus::work(opening, row, view));
             ASSERT_TRUE(standsAt(2));
             ASSERT_TRUE(shows(u"languageSettingsView"_qs));
-            ASSERT_TRUE(work(back, view.find(u"backButton"_qs)));
+            ASSERT_TRUE(KeyboardFocus::work(back, view.find(u"backButton"_qs), view));
             ASSERT_TRUE(standsAt(1));
             expectFocusBackOn(row, opening);
         }

@@ -11,6 +11,8 @@
 
 namespace {
 
+using KeyboardFocus::Way;
+
 const QString settingsSheet = QStringLiteral("settingsSheetWindow");
 const QString accountSheet = QStringLiteral("accountSheetWindow");
 const QString signInSheet = QStringLiteral("signInWindow");
@@ -18,22 +20,10 @@ const QString editNameSheet = QStringLiteral("editNameWindow");
 const QString addEmailSheet = QStringLiteral("addEmailWindow");
 const QString permission = QStringLiteral("permissionDialog");
 
-enum class Opening { keyboard, mouse };
-constexpr Opening openings[] = {Opening::keyboard, Opening::mouse};
-
-std::string nameOf(Opening opening)
-{
-    return opening == Opening::keyboard ? "opened by keyboard" : "opened by mouse";
-}
-
-// Where the focus goes when the popup closes.
-enum class Back { toOpener, toFirstControl };
-
 // One way a popup closes: it acts in the window the popup stands in.
 struct Closing {
     const char *name;
     std::function<void(QQuickWindow *)> close;
-    Back back = Back::toOpener;
 };
 
 } // namespace
@@ -43,38 +33,21 @@ public:
     // The primer was offered on an earlier run: it stays out of these walks.
     void beforeLaunch() override { defaults.setBool(QStringLiteral("vpnPrimeShown"), true); }
 
-    // Works `control` as a person would: Tab onto it and Space, or a click.
-    bool work(Opening opening, QQuickItem *control)
-    {
-        if (!control)
-            return false;
-        if (opening == Opening::mouse)
-            return view->click(control);
-        if (!KeyboardFocus::tabTo(control->window(), control))
-            return false;
-        QTest::keyClick(control->window(), Qt::Key_Space);
-        return true;
-    }
-
     // Works the control named `control` of the window named `windowName` with the keyboard:
     // Tab onto it and Space.
-    Closing byKeyboard(const char *name, const QString &windowName, const QString &control,
-                       Back back = Back::toOpener)
+    Closing byKeyboard(const char *name, const QString &windowName, const QString &control)
     {
-        return {name,
-                [=, this](QQuickWindow *) {
+        return {name, [=, this](QQuickWindow *) {
                     ASSERT_TRUE(showsIn(windowName, control));
-                    ASSERT_TRUE(work(Opening::keyboard, itemInWindow(windowName, control)));
-                },
-                back};
+                    ASSERT_TRUE(KeyboardFocus::work(Way::keyboard,
+                                                    itemInWindow(windowName, control), *view));
+                }};
     }
 
-    Closing byMouse(const char *name, const QString &windowName, const QString &control,
-                    Back back = Back::toOpener)
+    Closing byMouse(const char *name, const QString &windowName, const QString &control)
     {
         return {name,
-                [=, this](QQuickWindow *) { ASSERT_TRUE(clickInWindow(windowName, control)); },
-                back};
+                [=, this](QQuickWindow *) { ASSERT_TRUE(clickInWindow(windowName, control)); }};
     }
 
     static Closing byEscape()
@@ -112,7 +85,7 @@ public:
     // The focus of the window named `windowName` is back on `control` (its first control when
     // null): with its ring exactly when the keyboard had brought it to the opener, told to
     // assistive tools, and Tab goes on from it.
-    void expectFocusOn(const QString &windowName, QQuickItem *control, Opening opening)
+    void expectFocusOn(const QString &windowName, QQuickItem *control, Way opening)
     {
         QQuickWindow *window = activated(windowName);
         ASSERT_NE(window, nullptr);
@@ -121,8 +94,7 @@ public:
         ASSERT_TRUE(KeyboardFocus::cameBackTo(window, expected, focusLog));
         // A text field shows its focus whenever it has it.
         if (const QVariant ring = expected->property("visualFocus"); ring.isValid()) {
-            EXPECT_EQ(ring.toBool(), opening == Opening::keyboard)
-                << KeyboardFocus::describe(expected);
+            EXPECT_EQ(ring.toBool(), opening == Way::keyboard) << KeyboardFocus::describe(expected);
         }
         EXPECT_TRUE(KeyboardFocus::tabGoesOn(window));
     }
@@ -142,9 +114,15 @@ public:
         return clickWhenShown(QStringLiteral("settingsButton")) && opens(settingsSheet);
     }
 
+    // Opens the account sheet and lets it fetch the devices, as it does each time it opens for
+    // someone signed in: its rows are the ones that stay.
     bool openAccount()
     {
-        return clickWhenShown(QStringLiteral("accountChip")) && opens(accountSheet);
+        const qsizetype seen = console.size();
+        return clickWhenShown(QStringLiteral("accountChip")) && opens(accountSheet) &&
+               (!app->auth().isAuthenticated() ||
+                backendSaw(QStringLiteral("GET /api/account/devices"), seen)) &&
+               Wait::settled(windowNamed(accountSheet));
     }
 
     // Signed in on the sign-in screen of the main window, the main content shown.
@@ -210,13 +188,14 @@ TEST_F(PopupFocusWalkTest, EveryWayASettingsMenuClosesGivesTheFocusBackToIt)
             byEscape(),
             byMouse("a click outside", settingsSheet, QStringLiteral("navigationTitle")),
         };
-        for (const Opening opening : openings) {
+        for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : closings) {
-                SCOPED_TRACE(std::string(menu.menu) + ", " + nameOf(opening) + ", closed by " +
+                SCOPED_TRACE(std::string(menu.menu) + ", " +
+                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
                              closing.name);
                 ASSERT_TRUE(openSettings());
                 QQuickItem *opener = itemInWindow(settingsSheet, QString::fromLatin1(menu.menu));
-                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
                 ASSERT_TRUE(showsIn(settingsSheet, QString::fromLatin1(menu.shown)));
                 closing.close(windowNamed(settingsSheet));
                 expectFocusOn(settingsSheet, opener, opening);
@@ -240,12 +219,12 @@ TEST_F(PopupFocusWalkTest, TheLanguageListGivesTheFocusBackToItsRowOrToTheRebuil
         byKeyboard("Back by keyboard", settingsSheet, QStringLiteral("backButton")),
         byMouse("Back by mouse", settingsSheet, QStringLiteral("backButton")),
     };
-    for (const Opening opening : openings) {
+    for (const Way opening : KeyboardFocus::bothWays) {
         for (const Closing &back : backs) {
-            SCOPED_TRACE(nameOf(opening) + ", closed by " + back.name);
+            SCOPED_TRACE(("opened " + KeyboardFocus::by(opening)) + ", closed by " + back.name);
             ASSERT_TRUE(openSettings());
             QQuickItem *row = itemInWindow(settingsSheet, QStringLiteral("languageRow"));
-            ASSERT_TRUE(work(opening, row));
+            ASSERT_TRUE(KeyboardFocus::work(opening, row, *view));
             ASSERT_TRUE(pageStandsAt(2));
             back.close(windowNamed(settingsSheet));
             ASSERT_TRUE(pageStandsAt(1));
@@ -257,19 +236,21 @@ TEST_F(PopupFocusWalkTest, TheLanguageListGivesTheFocusBackToItsRowOrToTheRebuil
     // A choice rebuilds the main window in the new language; the settings go with the button
     // that opened them, and the window's first control takes the focus.
     const struct {
-        Opening opening;
+        Way opening;
         AppLanguage language;
-    } choices[] = {{Opening::keyboard, AppLanguage::de}, {Opening::mouse, AppLanguage::en}};
+    } choices[] = {{Way::keyboard, AppLanguage::de}, {Way::mouse, AppLanguage::en}};
     for (const auto &choice : choices) {
-        SCOPED_TRACE("a choice, " + nameOf(choice.opening));
-        ASSERT_TRUE(work(choice.opening, view->find(QStringLiteral("settingsButton"))));
+        SCOPED_TRACE("a choice, " + ("opened " + KeyboardFocus::by(choice.opening)));
+        ASSERT_TRUE(KeyboardFocus::work(choice.opening,
+                                        view->find(QStringLiteral("settingsButton")), *view));
         ASSERT_TRUE(opens(settingsSheet));
-        ASSERT_TRUE(
-            work(choice.opening, itemInWindow(settingsSheet, QStringLiteral("languageRow"))));
+        ASSERT_TRUE(KeyboardFocus::work(
+            choice.opening, itemInWindow(settingsSheet, QStringLiteral("languageRow")), *view));
         ASSERT_TRUE(pageStandsAt(2));
-        ASSERT_TRUE(work(
+        ASSERT_TRUE(KeyboardFocus::work(
             choice.opening,
-            itemInWindow(settingsSheet, QStringLiteral("languageRow_") + choice.language.code())));
+            itemInWindow(settingsSheet, QStringLiteral("languageRow_") + choice.language.code()),
+            *view));
         ASSERT_TRUE(closes(settingsSheet));
         ASSERT_EQ(LocalizationManager::shared().language(), choice.language);
         ASSERT_TRUE(startedUp());
@@ -301,13 +282,14 @@ TEST_F(PopupFocusWalkTest, EveryWayAnAccountConfirmationClosesGivesTheFocusBack)
         {"remove device", [&] { return removeButtonOfAnotherDevice(); }},
     };
     for (const auto &alert : alerts) {
-        for (const Opening opening : openings) {
+        for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : cancels) {
-                SCOPED_TRACE(std::string(alert.alert) + ", " + nameOf(opening) + ", closed by " +
+                SCOPED_TRACE(std::string(alert.alert) + ", " +
+                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
                              closing.name);
                 ASSERT_TRUE(openAccount());
                 QQuickItem *opener = alert.opener();
-                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
                 ASSERT_TRUE(alertOpen());
                 closing.close(windowNamed(accountSheet));
                 expectFocusOn(accountSheet, opener, opening);
@@ -317,13 +299,14 @@ TEST_F(PopupFocusWalkTest, EveryWayAnAccountConfirmationClosesGivesTheFocusBack)
     }
 
     // Removed, the device's row goes with its button: the sheet's first control takes the focus.
-    for (const Opening opening : openings) {
-        SCOPED_TRACE("remove device, " + nameOf(opening) + ", closed by Remove");
+    for (const Way opening : KeyboardFocus::bothWays) {
+        SCOPED_TRACE("remove device, " + ("opened " + KeyboardFocus::by(opening)) +
+                     ", closed by Remove");
         ASSERT_TRUE(openAccount());
         const QPointer<QQuickItem> remove = removeButtonOfAnotherDevice();
-        ASSERT_TRUE(work(opening, remove));
+        ASSERT_TRUE(KeyboardFocus::work(opening, remove, *view));
         ASSERT_TRUE(alertOpen());
-        if (opening == Opening::keyboard) {
+        if (opening == Way::keyboard) {
             QTest::keyClick(windowNamed(accountSheet), Qt::Key_Tab);
             QTest::keyClick(windowNamed(accountSheet), Qt::Key_Space);
         } else {
@@ -335,34 +318,37 @@ TEST_F(PopupFocusWalkTest, EveryWayAnAccountConfirmationClosesGivesTheFocusBack)
     }
 
     // Signed out, the window goes back to the sign-in screen and its first control.
-    ASSERT_TRUE(work(Opening::keyboard, view->find(QStringLiteral("accountChip"))));
+    ASSERT_TRUE(
+        KeyboardFocus::work(Way::keyboard, view->find(QStringLiteral("accountChip")), *view));
     ASSERT_TRUE(opens(accountSheet));
-    ASSERT_TRUE(work(Opening::keyboard,
-                     itemInWindow(accountSheet, QStringLiteral("accountSignOutButton"))));
+    ASSERT_TRUE(KeyboardFocus::work(
+        Way::keyboard, itemInWindow(accountSheet, QStringLiteral("accountSignOutButton")), *view));
     ASSERT_TRUE(alertOpen());
     QTest::keyClick(windowNamed(accountSheet), Qt::Key_Tab);
     QTest::keyClick(windowNamed(accountSheet), Qt::Key_Space);
     ASSERT_TRUE(closes(accountSheet));
     ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
-    expectFocusOn(mainWindow()->objectName(), nullptr, Opening::keyboard);
+    expectFocusOn(mainWindow()->objectName(), nullptr, Way::keyboard);
 }
 
 TEST_F(PopupFocusWalkTest, DeletingTheAccountLeavesTheFocusOnTheSignInScreen)
 {
     const struct {
-        Opening opening;
+        Way opening;
         const char *address;
-    } deletions[] = {{Opening::keyboard, "cy@example.org"}, {Opening::mouse, "di@example.org"}};
+    } deletions[] = {{Way::keyboard, "cy@example.org"}, {Way::mouse, "di@example.org"}};
     for (const auto &deletion : deletions) {
-        SCOPED_TRACE(nameOf(deletion.opening));
+        SCOPED_TRACE(("opened " + KeyboardFocus::by(deletion.opening)));
         ASSERT_TRUE(signInFromTheMainWindow(QString::fromLatin1(deletion.address)));
-        ASSERT_TRUE(work(deletion.opening, view->find(QStringLiteral("accountChip"))));
+        ASSERT_TRUE(KeyboardFocus::work(deletion.opening, view->find(QStringLiteral("accountChip")),
+                                        *view));
         ASSERT_TRUE(opens(accountSheet));
         ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountDevice0")));
-        ASSERT_TRUE(work(deletion.opening,
-                         itemInWindow(accountSheet, QStringLiteral("accountDeleteButton"))));
+        ASSERT_TRUE(KeyboardFocus::work(
+            deletion.opening, itemInWindow(accountSheet, QStringLiteral("accountDeleteButton")),
+            *view));
         ASSERT_TRUE(alertOpen());
-        if (deletion.opening == Opening::keyboard) {
+        if (deletion.opening == Way::keyboard) {
             QTest::keyClick(windowNamed(accountSheet), Qt::Key_Tab);
             QTest::keyClick(windowNamed(accountSheet), Qt::Key_Space);
         } else {
@@ -383,12 +369,13 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheAccountClosesGivesTheFocusBack)
         byEscape(),
         byCloseButton(signInSheet),
     };
-    for (const Opening opening : openings) {
+    for (const Way opening : KeyboardFocus::bothWays) {
         for (const Closing &closing : signInClosings) {
-            SCOPED_TRACE("sign-in sheet, " + nameOf(opening) + ", closed by " + closing.name);
+            SCOPED_TRACE("sign-in sheet, " + ("opened " + KeyboardFocus::by(opening)) +
+                         ", closed by " + closing.name);
             ASSERT_TRUE(openAccount());
             QQuickItem *opener = itemInWindow(accountSheet, QStringLiteral("accountSignInButton"));
-            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
             ASSERT_TRUE(opens(signInSheet));
             closing.close(windowNamed(signInSheet));
             ASSERT_TRUE(closes(signInSheet));
@@ -400,13 +387,13 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheAccountClosesGivesTheFocusBack)
     // Signed in through it, the guest card goes with its button: the first control of the
     // account takes the focus.
     ASSERT_TRUE(openAccount());
-    ASSERT_TRUE(
-        work(Opening::keyboard, itemInWindow(accountSheet, QStringLiteral("accountSignInButton"))));
+    ASSERT_TRUE(KeyboardFocus::work(
+        Way::keyboard, itemInWindow(accountSheet, QStringLiteral("accountSignInButton")), *view));
     ASSERT_TRUE(opens(signInSheet));
     ASSERT_TRUE(signInByEmail(signInSheet, QStringLiteral("ann@example.org")));
     ASSERT_TRUE(closes(signInSheet));
     ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountHeader")));
-    expectFocusOn(accountSheet, nullptr, Opening::keyboard);
+    expectFocusOn(accountSheet, nullptr, Way::keyboard);
     EXPECT_TRUE(escapeCloses(accountSheet));
 
     const Closing editNameClosings[] = {
@@ -416,12 +403,13 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheAccountClosesGivesTheFocusBack)
         byCloseButton(editNameSheet),
         byMouse("Save", editNameSheet, QStringLiteral("editNameSaveButton")),
     };
-    for (const Opening opening : openings) {
+    for (const Way opening : KeyboardFocus::bothWays) {
         for (const Closing &closing : editNameClosings) {
-            SCOPED_TRACE("name sheet, " + nameOf(opening) + ", closed by " + closing.name);
+            SCOPED_TRACE("name sheet, " + ("opened " + KeyboardFocus::by(opening)) +
+                         ", closed by " + closing.name);
             ASSERT_TRUE(openAccount());
             QQuickItem *opener = itemInWindow(accountSheet, QStringLiteral("accountNameButton"));
-            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
             ASSERT_TRUE(opens(editNameSheet));
             ASSERT_TRUE(typeInWindow(editNameSheet, QStringLiteral("editNameInput"),
                                      QStringLiteral("Ann")));
@@ -463,12 +451,13 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheMainWindowClosesGivesTheFocusBack)
           byCloseButton(permission)}},
     };
     for (const auto &sheet : sheets) {
-        for (const Opening opening : openings) {
+        for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : sheet.closings) {
-                SCOPED_TRACE(std::string(sheet.opener) + ", " + nameOf(opening) + ", closed by " +
+                SCOPED_TRACE(std::string(sheet.opener) + ", " +
+                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
                              closing.name);
                 QQuickItem *opener = view->find(QString::fromLatin1(sheet.opener));
-                ASSERT_TRUE(work(opening, opener));
+                ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
                 ASSERT_TRUE(opens(sheet.sheet));
                 closing.close(windowNamed(sheet.sheet));
                 ASSERT_TRUE(closes(sheet.sheet));
@@ -482,12 +471,12 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheMainWindowClosesGivesTheFocusBack)
 
     // Allowed, the tunnel comes up and the power button keeps the focus.
     QQuickItem *power = view->find(QStringLiteral("powerButton"));
-    ASSERT_TRUE(work(Opening::keyboard, power));
+    ASSERT_TRUE(KeyboardFocus::work(Way::keyboard, power, *view));
     ASSERT_TRUE(opens(permission));
     ASSERT_TRUE(clickInWindow(permission, QStringLiteral("allowButton")));
     ASSERT_TRUE(closes(permission));
     ASSERT_TRUE(reaches(VPNManager::Status::connected));
-    expectFocusOn(main, power, Opening::keyboard);
+    expectFocusOn(main, power, Way::keyboard);
 }
 
 // Someone who signed in with a provider that gave no e-mail address, on an earlier run.
@@ -511,13 +500,14 @@ TEST_F(ProviderPopupFocusWalkTest, EveryWayTheEmailSheetClosesGivesTheFocusBack)
         byEscape(),
         byCloseButton(addEmailSheet),
     };
-    for (const Opening opening : openings) {
+    for (const Way opening : KeyboardFocus::bothWays) {
         for (const Closing &closing : closings) {
-            SCOPED_TRACE("e-mail sheet, " + nameOf(opening) + ", closed by " + closing.name);
+            SCOPED_TRACE("e-mail sheet, " + ("opened " + KeyboardFocus::by(opening)) +
+                         ", closed by " + closing.name);
             ASSERT_TRUE(openAccount());
             QQuickItem *opener =
                 itemInWindow(accountSheet, QStringLiteral("accountAddEmailButton"));
-            ASSERT_TRUE(work(opening, opener));
+            ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
             ASSERT_TRUE(opens(addEmailSheet));
             closing.close(windowNamed(addEmailSheet));
             ASSERT_TRUE(closes(addEmailSheet));
@@ -528,20 +518,12 @@ TEST_F(ProviderPopupFocusWalkTest, EveryWayTheEmailSheetClosesGivesTheFocusBack)
 
     // Attached, the address takes the button's place: the first control takes the focus.
     ASSERT_TRUE(openAccount());
-    ASSERT_TRUE(work(Opening::keyboard,
-                     itemInWindow(accountSheet, QStringLiteral("accountAddEmailButton"))));
+    ASSERT_TRUE(KeyboardFocus::work(
+        Way::keyboard, itemInWindow(accountSheet, QStringLiteral("accountAddEmailButton")), *view));
     ASSERT_TRUE(opens(addEmailSheet));
-    ASSERT_TRUE(typeInWindow(addEmailSheet, QStringLiteral("addEmailInput"),
-                             QStringLiteral("dee@example.org")));
-    const qsizetype seen = console.size();
-    ASSERT_TRUE(clickInWindow(addEmailSheet, QStringLiteral("addEmailSendButton")));
-    const std::optional<QString> code =
-        codeFor(QStringLiteral("e-mail attach code"), QStringLiteral("dee@example.org"), seen);
-    ASSERT_TRUE(code);
-    ASSERT_TRUE(typeInWindow(addEmailSheet, QStringLiteral("addEmailCodeInput"), *code));
-    ASSERT_TRUE(clickInWindow(addEmailSheet, QStringLiteral("addEmailVerifyButton")));
+    ASSERT_TRUE(attachEmail(QStringLiteral("dee@example.org")));
     ASSERT_TRUE(closes(addEmailSheet));
     ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountEmail")));
-    expectFocusOn(accountSheet, nullptr, Opening::keyboard);
+    expectFocusOn(accountSheet, nullptr, Way::keyboard);
     EXPECT_TRUE(escapeCloses(accountSheet));
 }

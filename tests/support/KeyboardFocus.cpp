@@ -3,8 +3,10 @@
 #include "AccessibleTree.h"
 #include "Settled.h"
 #include "TestSupport.h"
+#include "ViewHarness.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -46,6 +48,23 @@ bool showsWhole(const QQuickItem *item)
 
 } // namespace
 
+std::string KeyboardFocus::by(Way way)
+{
+    return way == Way::keyboard ? "by keyboard" : "by mouse";
+}
+
+bool KeyboardFocus::work(Way way, QQuickItem *control, const ViewHarness &view)
+{
+    if (!control)
+        return false;
+    if (way == Way::mouse)
+        return view.click(control);
+    if (!tabTo(control->window(), control))
+        return false;
+    QTest::keyClick(control->window(), Qt::Key_Space);
+    return true;
+}
+
 bool KeyboardFocus::tabTo(QQuickWindow *window, QQuickItem *item)
 {
     window->requestActivate();
@@ -65,15 +84,17 @@ QObject *KeyboardFocus::accessibleFocus(QQuickWindow *window)
     return focused ? focused->object() : nullptr;
 }
 
-testing::AssertionResult KeyboardFocus::cameBackTo(QQuickWindow *window, QQuickItem *item,
+testing::AssertionResult KeyboardFocus::cameBackTo(QQuickWindow *window, QQuickItem *control,
                                                    const AccessibleFocusLog &log)
 {
+    // The control may go meanwhile, as a list takes in its rows afresh.
+    const QPointer<QQuickItem> item(control);
     if (!item)
         return testing::AssertionFailure() << "no control to come back to";
-    if (!Wait::until([&] { return window->activeFocusItem() == item; }))
+    if (!Wait::until([&] { return item && window->activeFocusItem() == item; }))
         return testing::AssertionFailure()
                << "the focus is on " << describe(window->activeFocusItem()) << ", not on "
-               << describe(item);
+               << (item ? describe(item) : "a control that has gone");
     if (QObject *heard = accessibleFocus(window); heard != item)
         return testing::AssertionFailure() << "assistive tools hear of " << describe(heard);
     QAccessibleInterface *object = QAccessible::queryAccessibleInterface(item);

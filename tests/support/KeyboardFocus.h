@@ -8,10 +8,21 @@ class AccessibleFocusLog;
 class QObject;
 class QQuickItem;
 class QQuickWindow;
+class ViewHarness;
 
 // Where a window's keyboard focus stands, as the window and as assistive tools tell it, where Tab
 // goes from there and whether the focus rings on the way show whole.
 namespace KeyboardFocus {
+
+// How a person works a control: Tab onto it and Space, or a click.
+enum class Way { keyboard, mouse };
+inline constexpr Way bothWays[] = {Way::keyboard, Way::mouse};
+
+// "by keyboard" or "by mouse", for test traces.
+std::string by(Way way);
+
+// Works `control` that way; false when Tab never reaches it or it cannot be clicked.
+bool work(Way way, QQuickItem *control, const ViewHarness &view);
 
 // Presses Tab in `window` until `item` has the focus, at least once; false when Tab never gets
 // there.
