@@ -342,6 +342,18 @@ public:
                                           app->auth().token().value_or(QString())));
     }
 
+    // The devices the backend lists for the signed-in account now, asked as the account sheet
+    // asks.
+    QList<DeviceDTO> devicesOnTheBackend()
+    {
+        const APIClient client(backend.baseUrl(), Clock::system());
+        return Wait::result(client.get<AccountDevicesResponse>(
+                                QStringLiteral("/api/account/devices?appAccountToken=") +
+                                    app->auth().appAccountToken(),
+                                app->auth().token().value_or(QString())))
+            .devices;
+    }
+
     qreal mainContentOpacity() const
     {
         const QQuickItem *content = view ? view->find(QStringLiteral("mainContent")) : nullptr;

@@ -114,15 +114,22 @@ public:
         return clickWhenShown(QStringLiteral("settingsButton")) && opens(settingsSheet);
     }
 
-    // Opens the account sheet and lets it fetch the devices, as it does each time it opens for
-    // someone signed in: its rows are the ones that stay.
+    // Opens the account sheet and, for someone signed in, lets it take in the devices it fetches
+    // each time it opens, which makes its rows afresh: the rows it shows then are the ones that
+    // stay.
     bool openAccount()
     {
         const qsizetype seen = console.size();
-        return clickWhenShown(QStringLiteral("accountChip")) && opens(accountSheet) &&
-               (!app->auth().isAuthenticated() ||
-                backendSaw(QStringLiteral("GET /api/account/devices"), seen)) &&
-               Wait::settled(windowNamed(accountSheet));
+        if (!clickWhenShown(QStringLiteral("accountChip")) || !opens(accountSheet))
+            return false;
+        if (app->auth().isAuthenticated()) {
+            if (!backendSaw(QStringLiteral("GET /api/account/devices"), seen))
+                return false;
+            const QList<DeviceDTO> listed = devicesOnTheBackend();
+            if (!Wait::until([&] { return app->auth().devices() == listed; }))
+                return false;
+        }
+        return Wait::settled(windowNamed(accountSheet));
     }
 
     // Signed in on the sign-in screen of the main window, the main content shown.
