@@ -116,9 +116,7 @@ protected:
         QQuickWindow *sheet = view.window();
         sheet->requestActivate();
         QQuickItem *expected = control ? control : sheet->contentItem()->nextItemInFocusChain();
-        ASSERT_TRUE(KeyboardFocus::cameBackTo(sheet, expected, focusLog));
-        EXPECT_EQ(expected->property("visualFocus").toBool(), opening == Way::keyboard);
-        EXPECT_TRUE(KeyboardFocus::tabGoesOn(sheet));
+        EXPECT_TRUE(KeyboardFocus::cameBackAsOpened(sheet, expected, opening, focusLog));
         QTest::keyClick(sheet, Qt::Key_Escape);
         EXPECT_TRUE(Wait::until([&] { return !sheet->isVisible(); }));
     }

@@ -181,10 +181,7 @@ TEST_F(FocusKeeperTest, EveryWayAPopupClosesGivesTheFocusBackToItsOpener)
             ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
             ASSERT_TRUE(popupShows(c.shown));
             c.close();
-            EXPECT_TRUE(KeyboardFocus::cameBackTo(window, opener, focusLog));
-            // The ring shows again exactly when the keyboard had brought the focus there.
-            EXPECT_EQ(opener->property("visualFocus").toBool(), opening == Way::keyboard);
-            EXPECT_TRUE(KeyboardFocus::tabGoesOn(window));
+            EXPECT_TRUE(KeyboardFocus::cameBackAsOpened(window, opener, opening, focusLog));
         }
     }
 }

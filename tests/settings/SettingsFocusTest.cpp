@@ -71,9 +71,7 @@ protected:
     void expectFocusBackOn(QQuickItem *opener, Way opening)
     {
         QQuickWindow *sheet = view.window();
-        ASSERT_TRUE(KeyboardFocus::cameBackTo(sheet, opener, focusLog));
-        EXPECT_EQ(opener->property("visualFocus").toBool(), opening == Way::keyboard);
-        EXPECT_TRUE(KeyboardFocus::tabGoesOn(sheet));
+        EXPECT_TRUE(KeyboardFocus::cameBackAsOpened(sheet, opener, opening, focusLog));
         QTest::keyClick(sheet, Qt::Key_Escape);
         EXPECT_TRUE(Wait::until([&] { return !sheet->isVisible(); }));
     }

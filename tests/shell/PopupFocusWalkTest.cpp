@@ -91,12 +91,7 @@ public:
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(Wait::settled(window));
         QQuickItem *expected = control ? control : firstControl(window);
-        ASSERT_TRUE(KeyboardFocus::cameBackTo(window, expected, focusLog));
-        // A text field shows its focus whenever it has it.
-        if (const QVariant ring = expected->property("visualFocus"); ring.isValid()) {
-            EXPECT_EQ(ring.toBool(), opening == Way::keyboard) << KeyboardFocus::describe(expected);
-        }
-        EXPECT_TRUE(KeyboardFocus::tabGoesOn(window));
+        EXPECT_TRUE(KeyboardFocus::cameBackAsOpened(window, expected, opening, focusLog));
     }
 
     // Escape in the sheet named `windowName` closes it.

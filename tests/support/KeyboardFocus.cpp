@@ -106,6 +106,19 @@ testing::AssertionResult KeyboardFocus::cameBackTo(QQuickWindow *window, QQuickI
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult KeyboardFocus::cameBackAsOpened(QQuickWindow *window, QQuickItem *control,
+                                                         Way way, const AccessibleFocusLog &log)
+{
+    if (testing::AssertionResult back = cameBackTo(window, control, log); !back)
+        return back;
+    const QVariant ring = control->property("visualFocus");
+    if (ring.isValid() && ring.toBool() != (way == Way::keyboard))
+        return testing::AssertionFailure()
+               << describe(control) << (ring.toBool() ? " shows" : " does not show")
+               << " its focus ring, opened " << by(way);
+    return tabGoesOn(window);
+}
+
 testing::AssertionResult KeyboardFocus::tabGoesOn(QQuickWindow *window)
 {
     QQuickItem *from = window->activeFocusItem();

@@ -36,6 +36,11 @@ QObject *accessibleFocus(QQuickWindow *window);
 testing::AssertionResult cameBackTo(QQuickWindow *window, QQuickItem *item,
                                     const AccessibleFocusLog &log);
 
+// cameBackTo, and then the control shows its focus ring exactly when the keyboard had opened
+// what it opened (a text field shows its focus whenever it has it), and Tab goes on from it.
+testing::AssertionResult cameBackAsOpened(QQuickWindow *window, QQuickItem *control, Way way,
+                                          const AccessibleFocusLog &log);
+
 // Tab in `window` moves the focus on from where it stands to the next control of the chain (or
 // into it, where it hands the focus on to a part).
 testing::AssertionResult tabGoesOn(QQuickWindow *window);
