@@ -124,7 +124,9 @@ Item {
         anchors.right: parent.right
         width: 58
         height: 58
-        focusRadius: 14
+        // In the sheet's corner: the ring goes round the symbol.
+        focusRadius: width / 2
+        focusOutset: -12
         Accessible.name: account.closeName
         onClicked: root.dismissRequested()
 

@@ -7,8 +7,10 @@ import Halvex.Core
 AbstractButton {
     id: button
 
-    // Corner radius of the focus ring.
+    // Corner radius of the button's shape, which the focus ring follows.
     property real focusRadius: 14
+    // How far the ring stands outside the button; a button at a window's edge draws it inside.
+    property real focusOutset: 3
 
     focusPolicy: Qt.StrongFocus
     padding: 0
@@ -22,8 +24,8 @@ AbstractButton {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -3
-        radius: button.focusRadius + 3
+        anchors.margins: -button.focusOutset
+        radius: button.focusRadius + button.focusOutset
         color: "transparent"
         border.width: 2
         border.color: Qt.alpha(Theme.accent, 0.7)

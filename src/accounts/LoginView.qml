@@ -98,7 +98,9 @@ Item {
         visible: loginModel.showsCloseButton
         width: 56
         height: 56
-        focusRadius: 12
+        // In the sheet's corner: the ring goes round the symbol.
+        focusRadius: width / 2
+        focusOutset: -12
         Accessible.name: loginModel.closeButtonName
         onClicked: root.dismissRequested()
 

@@ -27,6 +27,10 @@ Window {
     // A sheet takes the keyboard as it opens, so Escape and typing reach it at once.
     onVisibleChanged: if (visible) requestActivate()
 
+    FocusKeeper {
+        window: sheet
+    }
+
     Shortcut {
         sequence: "Escape"
         onActivated: sheet.close()

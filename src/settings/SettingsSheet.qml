@@ -19,6 +19,25 @@ FocusScope {
     implicitWidth: 460
     implicitHeight: 560
 
+    // The control that opened each pushed page, with the reason it had the focus for: it takes
+    // the focus back as its page goes, so Tab goes on from there.
+    property var openers: []
+
+    function openPage(page, properties) {
+        const opener = sheet.Window.activeFocusItem
+        sheet.openers.push(opener && opener.activeFocusOnTab
+                           ? { item: opener, reason: opener.focusReason }
+                           : null)
+        stack.push(page, properties)
+    }
+
+    function goBack() {
+        const opener = sheet.openers.pop()
+        stack.pop()
+        if (opener && opener.item)
+            opener.item.forceActiveFocus(opener.reason)
+    }
+
     SettingsSheetModel {
         id: sheetModel
         settings: sheet.settings
@@ -46,7 +65,7 @@ FocusScope {
             height: 32
             visible: stack.depth > 1
             Accessible.name: LocalizationManager.translate("Settings")
-            onClicked: stack.pop()
+            onClicked: sheet.goBack()
 
             background: Rectangle {
                 radius: 8
@@ -158,7 +177,7 @@ FocusScope {
                         title: LocalizationManager.translate("Language")
                         subtitle: LocalizationManager.translate("Display language of the app")
                         value: sheetModel.languageValue
-                        onClicked: stack.push(languagePage)
+                        onClicked: sheet.openPage(languagePage, {})
                     }
                     SettingCard {
                         Layout.fillWidth: true
@@ -225,21 +244,21 @@ FocusScope {
                         Layout.fillWidth: true
                         symbol: "hand.raised.fill"
                         title: LocalizationManager.translate("Privacy Policy")
-                        onClicked: stack.push(legalPage, { page: LegalPageModel.Privacy })
+                        onClicked: sheet.openPage(legalPage, { page: LegalPageModel.Privacy })
                     }
                     LinkCard {
                         objectName: "termsLink"
                         Layout.fillWidth: true
                         symbol: "doc.text.fill"
                         title: LocalizationManager.translate("Terms of Service")
-                        onClicked: stack.push(legalPage, { page: LegalPageModel.Terms })
+                        onClicked: sheet.openPage(legalPage, { page: LegalPageModel.Terms })
                     }
                     LinkCard {
                         objectName: "helpLink"
                         Layout.fillWidth: true
                         symbol: "questionmark.circle.fill"
                         title: LocalizationManager.translate("Help & Support")
-                        onClicked: stack.push(legalPage, { page: LegalPageModel.Help })
+                        onClicked: sheet.openPage(legalPage, { page: LegalPageModel.Help })
                     }
                     SettingCard {
                         Layout.fillWidth: true

@@ -20,6 +20,10 @@ Window {
     minimumHeight: 560
     color: Theme.backdropBottom
 
+    FocusKeeper {
+        window: window
+    }
+
     Loader {
         id: content
         objectName: "languageKeyedContent"

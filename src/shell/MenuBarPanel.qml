@@ -24,6 +24,10 @@ Window {
             panel.close()
     }
 
+    FocusKeeper {
+        window: panel
+    }
+
     MacMenuBarView {
         id: view
 

@@ -35,6 +35,10 @@ Window {
         sheet.dismissed()
     }
 
+    FocusKeeper {
+        window: sheet
+    }
+
     Item {
         id: body
         anchors.fill: parent

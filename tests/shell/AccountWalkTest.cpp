@@ -115,15 +115,6 @@ public:
         return labels;
     }
 
-    // A backend console line starting with `prefix` after its first `seen` lines.
-    bool backendSawSince(const QString &prefix, qsizetype seen)
-    {
-        return Wait::until([&] {
-            return std::any_of(console.cbegin() + seen, console.cend(),
-                               [&](const QString &line) { return line.startsWith(prefix); });
-        });
-    }
-
     // Ann, signed in on this computer and on her phone, has looked at her devices and signed
     // out: the account manager still holds her list.
     bool annSignedInOnTwoDevicesAndOut()
@@ -143,7 +134,7 @@ public:
     // After Bo's sign-in the sheet lists his devices only (this computer), fetched for him.
     void expectOnlyBosDevices(qsizetype signedInAt)
     {
-        EXPECT_TRUE(backendSawSince(QStringLiteral("GET /api/account/devices 200"), signedInAt));
+        EXPECT_TRUE(backendSaw(QStringLiteral("GET /api/account/devices 200"), signedInAt));
         EXPECT_TRUE(Wait::until([&] { return deviceRows() == 1; }));
         EXPECT_TRUE(showsIn(accountSheet, QStringLiteral("deviceBadge")));
         EXPECT_FALSE(itemInWindow(accountSheet, QStringLiteral("accountNoDevices"))->isVisible());
@@ -351,15 +342,7 @@ TEST_F(ProviderAccountWalkTest, AddsAnEmailInTwoStepsFromTheAccountSheet)
     ASSERT_TRUE(showsIn(addEmailSheet, QStringLiteral("addEmailStep")));
     EXPECT_EQ(textIn(addEmailSheet, QStringLiteral("addEmailInput")), QString());
 
-    ASSERT_TRUE(typeInWindow(addEmailSheet, QStringLiteral("addEmailInput"),
-                             QStringLiteral("dee@example.org")));
-    const qsizetype seen = console.size();
-    ASSERT_TRUE(clickInWindow(addEmailSheet, QStringLiteral("addEmailSendButton")));
-    const std::optional<QString> code =
-        codeFor(QStringLiteral("e-mail attach code"), QStringLiteral("dee@example.org"), seen);
-    ASSERT_TRUE(code);
-    ASSERT_TRUE(typeInWindow(addEmailSheet, QStringLiteral("addEmailCodeInput"), *code));
-    ASSERT_TRUE(clickInWindow(addEmailSheet, QStringLiteral("addEmailVerifyButton")));
+    ASSERT_TRUE(attachEmail(QStringLiteral("dee@example.org")));
     ASSERT_TRUE(closes(addEmailSheet));
     ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountEmail")));
     EXPECT_EQ(textIn(accountSheet, QStringLiteral("accountEmail")),

@@ -261,11 +261,11 @@ public:
                Wait::until([&] { return !app->model().showVPNPrime(); });
     }
 
-    // A console line of the backend starting with `prefix`.
-    bool backendSaw(const QString &prefix)
+    // A console line of the backend starting with `prefix`, after its first `seen` lines.
+    bool backendSaw(const QString &prefix, qsizetype seen = 0)
     {
         return Wait::until([&] {
-            return std::any_of(console.cbegin(), console.cend(),
+            return std::any_of(console.cbegin() + seen, console.cend(),
                                [&](const QString &line) { return line.startsWith(prefix); });
         });
     }
@@ -300,6 +300,21 @@ public:
                Wait::until([&] { return app->auth().isAuthenticated(); });
     }
 
+    // Attaches `address` to the signed-in account in the open e-mail sheet, with the code the
+    // backend's console shows, as a person would.
+    bool attachEmail(const QString &address)
+    {
+        const QString sheet = QStringLiteral("addEmailWindow");
+        const qsizetype seen = console.size();
+        if (!typeInWindow(sheet, QStringLiteral("addEmailInput"), address) ||
+            !clickInWindow(sheet, QStringLiteral("addEmailSendButton")))
+            return false;
+        const std::optional<QString> code =
+            codeFor(QStringLiteral("e-mail attach code"), address, seen);
+        return code && typeInWindow(sheet, QStringLiteral("addEmailCodeInput"), *code) &&
+               clickInWindow(sheet, QStringLiteral("addEmailVerifyButton"));
+    }
+
     // An account made by signing in with a provider that gave no e-mail address, its session
     // stored as an earlier run would have left it.
     void storeProviderSession(const QString &subject)
@@ -330,6 +345,18 @@ public:
                                                       {"platform", "iOS"},
                                                       {"deviceName", name}},
                                           app->auth().token().value_or(QString())));
+    }
+
+    // The devices the backend lists for the signed-in account now, asked as the account sheet
+    // asks.
+    QList<DeviceDTO> devicesOnTheBackend()
+    {
+        const APIClient client(backend.baseUrl(), Clock::system());
+        return Wait::result(client.get<AccountDevicesResponse>(
+                                QStringLiteral("/api/account/devices?appAccountToken=") +
+                                    app->auth().appAccountToken(),
+                                app->auth().token().value_or(QString())))
+            .devices;
     }
 
     qreal mainContentOpacity() const

@@ -1,0 +1,181 @@
+#include "KeyboardFocus.h"
+
+#include "AccessibleTree.h"
+#include "Settled.h"
+#include "TestSupport.h"
+#include "ViewHarness.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+// What `item` and everything shown below it draws, in the window's coordinates; a part that
+// clips draws nothing outside itself.
+QRectF drawnArea(const QQuickItem *item)
+{
+    const QRectF own = item->mapRectToScene(item->boundingRect());
+    QRectF area = own;
+    for (const QQuickItem *child : item->childItems()) {
+        if (child->isVisible() && child->opacity() > 0) {
+            const QRectF drawn = drawnArea(child);
+            area |= item->clip() ? drawn & own : drawn;
+        }
+    }
+    return area;
+}
+
+// Where `item` can show: inside its window and inside every part around it that clips.
+QRectF showingArea(const QQuickItem *item)
+{
+    QRectF area(QPointF(0, 0), item->window()->size());
+    for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->clip())
+            area &= parent->mapRectToScene(parent->boundingRect());
+    }
+    return area;
+}
+
+bool showsWhole(const QQuickItem *item)
+{
+    // Half a pixel of rounding.
+    return showingArea(item).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawnArea(item));
+}
+
+} // namespace
+
+std::string KeyboardFocus::by(Way way)
+{
+    return way == Way::keyboard ? "by keyboard" : "by mouse";
+}
+
+bool KeyboardFocus::work(Way way, QQuickItem *control, const ViewHarness &view)
+{
+    if (!control)
+        return false;
+    if (way == Way::mouse)
+        return view.click(control);
+    if (!tabTo(control->window(), control))
+        return false;
+    QTest::keyClick(control->window(), Qt::Key_Space);
+    return true;
+}
+
+bool KeyboardFocus::tabTo(QQuickWindow *window, QQuickItem *item)
+{
+    window->requestActivate();
+    // Once round the chain where the item has the focus already, so Tab is what gave it.
+    for (int press = 0; press < 100; ++press) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        if (window->activeFocusItem() == item)
+            return true;
+    }
+    return false;
+}
+
+QObject *KeyboardFocus::accessibleFocus(QQuickWindow *window)
+{
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface *focused = object ? object->focusChild() : nullptr;
+    return focused ? focused->object() : nullptr;
+}
+
+testing::AssertionResult KeyboardFocus::cameBackTo(QQuickWindow *window, QQuickItem *control,
+                                                   const AccessibleFocusLog &log)
+{
+    // The control may go meanwhile, as a list takes in its rows afresh.
+    const QPointer<QQuickItem> item(control);
+    if (!item)
+        return testing::AssertionFailure() << "no control to come back to";
+    if (!Wait::until([&] { return item && window->activeFocusItem() == item; }))
+        return testing::AssertionFailure()
+               << "the focus is on " << describe(window->activeFocusItem()) << ", not on "
+               << (item ? describe(item) : "a control that has gone");
+    if (QObject *heard = accessibleFocus(window); heard != item)
+        return testing::AssertionFailure() << "assistive tools hear of " << describe(heard);
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(item);
+    const AccessibleFocusLog::Entry told = log.last();
+    if (told.role != object->role() || told.name != object->text(QAccessible::Name))
+        return testing::AssertionFailure()
+               << "assistive tools were last told of \"" << told.name.toStdString() << "\", not of "
+               << AccessibleTree::describe(object).toStdString();
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult KeyboardFocus::cameBackAsOpened(QQuickWindow *window, QQuickItem *control,
+                                                         Way way, const AccessibleFocusLog &log)
+{
+    if (testing::AssertionResult back = cameBackTo(window, control, log); !back)
+        return back;
+    const QVariant ring = control->property("visualFocus");
+    if (ring.isValid() && ring.toBool() != (way == Way::keyboard))
+        return testing::AssertionFailure()
+               << describe(control) << (ring.toBool() ? " shows" : " does not show")
+               << " its focus ring, opened " << by(way);
+    return tabGoesOn(window);
+}
+
+testing::AssertionResult KeyboardFocus::tabGoesOn(QQuickWindow *window)
+{
+    QQuickItem *from = window->activeFocusItem();
+    if (!from)
+        return testing::AssertionFailure() << "no focus to go on from";
+    QQuickItem *next = from->nextItemInFocusChain(true);
+    QTest::keyClick(window, Qt::Key_Tab);
+    // A list is one stop, which hands the focus on to its current row.
+    QQuickItem *now = window->activeFocusItem();
+    if (!next || !now || (now != next && !next->isAncestorOf(now)))
+        return testing::AssertionFailure()
+               << "Tab from " << describe(from) << " went to "
+               << describe(window->activeFocusItem()) << ", not to " << describe(next);
+    return testing::AssertionSuccess();
+}
+
+std::string KeyboardFocus::describe(const QObject *object)
+{
+    if (!object)
+        return "nothing";
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(object->metaObject()->className()), object->objectName())
+        .toStdString();
+}
+
+std::string KeyboardFocus::cutOffWhenFocused(QQuickWindow *window)
+{
+    if (!Wait::settled(window))
+        return "never stood still: " + movingParts(window).join(u", ").toStdString();
+    window->requestActivate();
+    QCoreApplication::processEvents();
+    QStringList cut;
+    const QQuickItem *first = nullptr;
+    for (int press = 0; press < 200; ++press) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        if (!Wait::settled(window))
+            return "never stood still after a Tab: " +
+                   movingParts(window).join(u", ").toStdString();
+        QQuickItem *focused = window->activeFocusItem();
+        if (!focused || (press > 0 && focused == first))
+            break;
+        if (press == 0)
+            first = focused;
+        if (!showsWhole(focused)) {
+            const QRectF drawn = drawnArea(focused);
+            const QRectF showing = showingArea(focused);
+            cut.append(QStringLiteral("%1 draws %2,%3 to %4,%5 where %6,%7 to %8,%9 shows")
+                           .arg(QString::fromStdString(describe(focused)))
+                           .arg(drawn.left())
+                           .arg(drawn.top())
+                           .arg(drawn.right())
+                           .arg(drawn.bottom())
+                           .arg(showing.left())
+                           .arg(showing.top())
+                           .arg(showing.right())
+                           .arg(showing.bottom()));
+        }
+    }
+    return cut.join(u'\n').toStdString();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <string>
+
+class AccessibleFocusLog;
+class QObject;
+class QQuickItem;
+class QQuickWindow;
+class ViewHarness;
+
+// Where a window's keyboard focus stands, as the window and as assistive tools tell it, where Tab
+// goes from there and whether the focus rings on the way show whole.
+namespace KeyboardFocus {
+
+// How a person works a control: Tab onto it and Space, or a click.
+enum class Way { keyboard, mouse };
+inline constexpr Way bothWays[] = {Way::keyboard, Way::mouse};
+
+// "by keyboard" or "by mouse", for test traces.
+std::string by(Way way);
+
+// Works `control` that way; false when Tab never reaches it or it cannot be clicked.
+bool work(Way way, QQuickItem *control, const ViewHarness &view);
+
+// Presses Tab in `window` until `item` has the focus, at least once; false when Tab never gets
+// there.
+bool tabTo(QQuickWindow *window, QQuickItem *item);
+
+// The object that assistive tools are told has the focus in `window`, or null.
+QObject *accessibleFocus(QQuickWindow *window);
+
+// `window` comes to give its focus to `item`, the window tells assistive tools that `item` has
+// it, and the last object `log` was told took the focus is `item`.
+testing::AssertionResult cameBackTo(QQuickWindow *window, QQuickItem *item,
+                                    const AccessibleFocusLog &log);
+
+// cameBackTo, and then the control shows its focus ring exactly when the keyboard had opened
+// what it opened (a text field shows its focus whenever it has it), and Tab goes on from it.
+testing::AssertionResult cameBackAsOpened(QQuickWindow *window, QQuickItem *control, Way way,
+                                          const AccessibleFocusLog &log);
+
+// Tab in `window` moves the focus on from where it stands to the next control of the chain (or
+// into it, where it hands the focus on to a part).
+testing::AssertionResult tabGoesOn(QQuickWindow *window);
+
+// Class and objectName, for test messages.
+std::string describe(const QObject *object);
+
+// Goes once round the Tab chain of `window` and names each control whose drawing (its focus ring
+// among it) does not show whole: cut off by the window's edge or by a view that clips it. One
+// line each, empty when every one shows whole. The window stands still at every stop.
+std::string cutOffWhenFocused(QQuickWindow *window);
+
+} // namespace KeyboardFocus
