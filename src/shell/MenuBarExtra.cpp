@@ -28,7 +28,7 @@ void layOut(QQuickItem *item)
 } // namespace
 
 MenuBarExtra::MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions,
-                           QDBusConnection desktopBus, QObject *parent)
+                           const QDBusConnection &desktopBus, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_engine(engine)

@@ -28,7 +28,7 @@ public:
     // The panel is made from `engine`, which must outlive the tray. The tray watcher answers on
     // `desktopBus`.
     MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions,
-                 QDBusConnection desktopBus = QDBusConnection::sessionBus(),
+                 const QDBusConnection &desktopBus = QDBusConnection::sessionBus(),
                  QObject *parent = nullptr);
     ~MenuBarExtra() override;
 

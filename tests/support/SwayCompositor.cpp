@@ -56,7 +56,8 @@ void collectWindows(const QJsonObject &node, QList<QJsonObject> &windows)
     if (node.contains(QStringLiteral("pid")))
         windows.append(node);
     for (const char *children : {"nodes", "floating_nodes"}) {
-        for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+        const QJsonArray nodes = node.value(QLatin1String(children)).toArray();
+        for (const auto &child : nodes)
             collectWindows(child.toObject(), windows);
     }
 }
@@ -165,7 +166,7 @@ bool SwayCompositor::plugInAKeyboard()
     return Wait::until([&] {
                const std::optional<QByteArray> inputs = ask(getInputs, {});
                return m_keyboard.state() == QProcess::NotRunning ||
-                      (inputs && QJsonDocument::fromJson(*inputs).array().size() > 0);
+                      (inputs && !QJsonDocument::fromJson(*inputs).array().isEmpty());
            }) &&
            m_keyboard.state() != QProcess::NotRunning;
 }
@@ -209,7 +210,7 @@ bool SwayCompositor::command(const QString &commands)
     }
     const QJsonArray results = QJsonDocument::fromJson(*answer).array();
     m_lastError.clear();
-    for (const QJsonValue &result : results) {
+    for (const auto &result : results) {
         if (!result.toObject().value(QStringLiteral("success")).toBool())
             m_lastError += result.toObject().value(QStringLiteral("error")).toString() + u'\n';
     }
