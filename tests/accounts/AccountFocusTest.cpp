@@ -71,14 +71,16 @@ protected:
         backend.script(u"GET"_qs, devicesPath, threeDevicesReply());
     }
 
-    // The sheet, made afresh as the main window makes it each time it opens, with its devices.
+    // The sheet, made afresh as the main window makes it each time it opens, with the three
+    // devices the backend lists: it fetches them as it appears and makes their rows afresh when
+    // they differ from the ones it holds, so its rows stand only once it holds those three.
     QQuickWindow *openSheet()
     {
         QQuickWindow *sheet =
             view.loadWindow(QUrl::fromLocalFile(folder.filePath(u"AccountSheet.qml"_qs)),
                             {{u"auth"_qs, QVariant::fromValue(auth.get())},
                              {u"model"_qs, QVariant::fromValue(&model())}});
-        if (!sheet || !Wait::until([&] { return removeButton(); }))
+        if (!sheet || !Wait::until([&] { return auth->devices().size() == 3 && removeButton(); }))
             return nullptr;
         sheet->requestActivate();
         return Wait::settled(sheet) ? sheet : nullptr;
