@@ -1,14 +1,14 @@
-// Test entry shared by every test program: a GUI application (a widget application where the
-// program is built with HALVEX_TEST_WIDGETS) on the offscreen platform, or on a real desktop
-// where it is built with HALVEX_TEST_DESKTOP, with private user defaults, and every test on a
-// fresh profile of its own.
+// Test entry shared by every test program: a GUI application (a widget application wherever the
+// program links Qt Widgets, as QtTest then takes qApp for one) on the offscreen platform, or on a
+// real desktop where it is built with HALVEX_TEST_DESKTOP, with private user defaults, and every
+// test on a fresh profile of its own.
 #include "platform/UserDefaults.h"
 #include "support/FreshProfile.h"
 #ifdef HALVEX_TEST_DESKTOP
 #include "support/DesktopSession.h"
 #endif
 
-#ifdef HALVEX_TEST_WIDGETS
+#ifdef QT_WIDGETS_LIB
 #include <QApplication>
 using TestApplication = QApplication;
 #else
