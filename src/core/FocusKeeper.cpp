@@ -9,6 +9,22 @@ Qt::FocusReason reasonOf(const QQuickItem *item)
     return reason.isValid() ? static_cast<Qt::FocusReason>(reason.toInt()) : Qt::OtherFocusReason;
 }
 
+// A control: something Tab gives the keyboard focus to.
+bool isControl(const QQuickItem *item)
+{
+    return item && item->activeFocusOnTab();
+}
+
+// The item lies in a popup (a menu, a dialog), which shows over the window's content.
+bool isInPopup(const QQuickItem *item)
+{
+    for (const QQuickItem *ancestor = item; ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 FocusKeeper::FocusKeeper(QObject *parent)
@@ -30,20 +46,6 @@ void FocusKeeper::setWindow(QQuickWindow *window)
             connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::noteFocus);
     }
     emit windowChanged();
-}
-
-bool FocusKeeper::isControl(const QQuickItem *item)
-{
-    return item && item->activeFocusOnTab();
-}
-
-bool FocusKeeper::isInPopup(const QQuickItem *item)
-{
-    for (const QQuickItem *ancestor = item; ancestor; ancestor = ancestor->parentItem()) {
-        if (ancestor->inherits("QQuickPopupItem"))
-            return true;
-    }
-    return false;
 }
 
 void FocusKeeper::noteFocus()

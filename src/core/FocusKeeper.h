@@ -25,11 +25,6 @@ public:
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
 
-    // A control: something Tab gives the keyboard focus to.
-    static bool isControl(const QQuickItem *item);
-    // The item lies in a popup (a menu, a dialog), which shows over the window's content.
-    static bool isInPopup(const QQuickItem *item);
-
 signals:
     void windowChanged();
 

@@ -1,5 +1,7 @@
 #include "PanelPlacement.h"
 
+#include "PlatformChoice.h"
+
 #include <algorithm>
 
 namespace PanelPlacement {
@@ -18,9 +20,7 @@ QPoint position(const QRect &trayItem, QSize panel, const QRect &area)
 
 bool pointerShowsTheItem(const QString &platform, const QProcessEnvironment &environment)
 {
-    return platform == QLatin1String("xcb") &&
-           environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() &&
-           environment.value(QStringLiteral("XDG_SESSION_TYPE")) != QLatin1String("wayland");
+    return platform == QLatin1String("xcb") && !PlatformChoice::isWaylandSession(environment);
 }
 
 QRect itemPlace(const QRect &trayGeometry, std::optional<QPoint> clickedAt)

@@ -10,12 +10,6 @@ bool isGnome(const QProcessEnvironment &environment)
     return desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
 }
 
-bool isWaylandSession(const QProcessEnvironment &environment)
-{
-    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
-           environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
-}
-
 bool namesPlatform(const QStringList &arguments)
 {
     return arguments.contains(QStringLiteral("-platform")) ||
@@ -23,6 +17,12 @@ bool namesPlatform(const QStringList &arguments)
 }
 
 } // namespace
+
+bool PlatformChoice::isWaylandSession(const QProcessEnvironment &environment)
+{
+    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+           environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+}
 
 QByteArray PlatformChoice::preferred(const QProcessEnvironment &environment,
                                      const QStringList &arguments)

@@ -13,6 +13,8 @@
 // user names (QT_QPA_PLATFORM, -platform) always does.
 class PlatformChoice {
 public:
+    // The desktop session runs on Wayland, whatever platform the program itself runs on.
+    static bool isWaylandSession(const QProcessEnvironment &environment);
     // The plugins to try, in order, for `environment` and the program's `arguments`; empty
     // where Qt's own choice stands.
     static QByteArray preferred(const QProcessEnvironment &environment,

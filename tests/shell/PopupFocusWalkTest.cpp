@@ -8,6 +8,7 @@
 #include "support/KeyboardFocus.h"
 
 #include <QTest>
+#include <span>
 
 namespace {
 
@@ -102,6 +103,33 @@ public:
             return false;
         QTest::keyClick(window, Qt::Key_Escape);
         return closes(windowName);
+    }
+
+    // Opens the sheet named `sheet` from the account's control named `opener`, both ways, and
+    // closes it each of `closings` ways (after `whileOpen`, where given): the focus is back on the
+    // opener and Escape still closes the account.
+    void walkSheetOfTheAccount(const char *label, const QString &sheet, const QString &opener,
+                               std::span<const Closing> closings,
+                               const std::function<void()> &whileOpen = {})
+    {
+        for (const Way opening : KeyboardFocus::bothWays) {
+            for (const Closing &closing : closings) {
+                SCOPED_TRACE(std::string(label) + ", opened " + KeyboardFocus::by(opening) +
+                             ", closed by " + closing.name);
+                ASSERT_TRUE(openAccount());
+                QQuickItem *control = itemInWindow(accountSheet, opener);
+                ASSERT_TRUE(KeyboardFocus::work(opening, control, *view));
+                ASSERT_TRUE(opens(sheet));
+                if (whileOpen) {
+                    whileOpen();
+                    ASSERT_FALSE(HasFatalFailure());
+                }
+                closing.close(windowNamed(sheet));
+                ASSERT_TRUE(closes(sheet));
+                expectFocusOn(accountSheet, control, opening);
+                EXPECT_TRUE(escapeCloses(accountSheet));
+            }
+        }
     }
 
     bool openSettings()
@@ -371,20 +399,9 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheAccountClosesGivesTheFocusBack)
         byEscape(),
         byCloseButton(signInSheet),
     };
-    for (const Way opening : KeyboardFocus::bothWays) {
-        for (const Closing &closing : signInClosings) {
-            SCOPED_TRACE("sign-in sheet, " + ("opened " + KeyboardFocus::by(opening)) +
-                         ", closed by " + closing.name);
-            ASSERT_TRUE(openAccount());
-            QQuickItem *opener = itemInWindow(accountSheet, QStringLiteral("accountSignInButton"));
-            ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
-            ASSERT_TRUE(opens(signInSheet));
-            closing.close(windowNamed(signInSheet));
-            ASSERT_TRUE(closes(signInSheet));
-            expectFocusOn(accountSheet, opener, opening);
-            EXPECT_TRUE(escapeCloses(accountSheet));
-        }
-    }
+    walkSheetOfTheAccount("sign-in sheet", signInSheet, QStringLiteral("accountSignInButton"),
+                          signInClosings);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Signed in through it, the guest card goes with its button: the first control of the
     // account takes the focus.
@@ -405,22 +422,11 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheAccountClosesGivesTheFocusBack)
         byCloseButton(editNameSheet),
         byMouse("Save", editNameSheet, QStringLiteral("editNameSaveButton")),
     };
-    for (const Way opening : KeyboardFocus::bothWays) {
-        for (const Closing &closing : editNameClosings) {
-            SCOPED_TRACE("name sheet, " + ("opened " + KeyboardFocus::by(opening)) +
-                         ", closed by " + closing.name);
-            ASSERT_TRUE(openAccount());
-            QQuickItem *opener = itemInWindow(accountSheet, QStringLiteral("accountNameButton"));
-            ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
-            ASSERT_TRUE(opens(editNameSheet));
+    walkSheetOfTheAccount(
+        "name sheet", editNameSheet, QStringLiteral("accountNameButton"), editNameClosings, [this] {
             ASSERT_TRUE(typeInWindow(editNameSheet, QStringLiteral("editNameInput"),
                                      QStringLiteral("Ann")));
-            closing.close(windowNamed(editNameSheet));
-            ASSERT_TRUE(closes(editNameSheet));
-            expectFocusOn(accountSheet, opener, opening);
-            EXPECT_TRUE(escapeCloses(accountSheet));
-        }
-    }
+        });
 }
 
 TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheMainWindowClosesGivesTheFocusBack)
@@ -502,21 +508,9 @@ TEST_F(ProviderPopupFocusWalkTest, EveryWayTheEmailSheetClosesGivesTheFocusBack)
         byEscape(),
         byCloseButton(addEmailSheet),
     };
-    for (const Way opening : KeyboardFocus::bothWays) {
-        for (const Closing &closing : closings) {
-            SCOPED_TRACE("e-mail sheet, " + ("opened " + KeyboardFocus::by(opening)) +
-                         ", closed by " + closing.name);
-            ASSERT_TRUE(openAccount());
-            QQuickItem *opener =
-                itemInWindow(accountSheet, QStringLiteral("accountAddEmailButton"));
-            ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
-            ASSERT_TRUE(opens(addEmailSheet));
-            closing.close(windowNamed(addEmailSheet));
-            ASSERT_TRUE(closes(addEmailSheet));
-            expectFocusOn(accountSheet, opener, opening);
-            EXPECT_TRUE(escapeCloses(accountSheet));
-        }
-    }
+    walkSheetOfTheAccount("e-mail sheet", addEmailSheet, QStringLiteral("accountAddEmailButton"),
+                          closings);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Attached, the address takes the button's place: the first control takes the focus.
     ASSERT_TRUE(openAccount());

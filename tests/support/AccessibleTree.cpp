@@ -1,11 +1,11 @@
 #include "AccessibleTree.h"
 
+#include "KeyboardFocus.h"
 #include "Settled.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -202,21 +202,7 @@ std::string AccessibleTree::unreachedByTab(QWindow *window)
     QList<bool> reached(controls.size(), false);
     const QList<QPointer<QQuickItem>> lists = listsIn(window);
     QList<QPointer<QQuickItem>> entered;
-    window->requestActivate();
-    QCoreApplication::processEvents();
-    // Once round the chain, which grows where a list takes in more rows on the way; a chain
-    // that never comes back is cut off. Each key waits until the window stands again.
-    const QQuickItem *first = nullptr;
-    for (int press = 0; press < 1000; ++press) {
-        QTest::keyClick(window, Qt::Key_Tab);
-        if (!Wait::settled(quickWindow))
-            return "never stood still after a Tab: " +
-                   movingParts(quickWindow).join(u", ").toStdString();
-        QQuickItem *focused = quickWindow->activeFocusItem();
-        if (press > 0 && focused == first)
-            break;
-        if (press == 0)
-            first = focused;
+    const std::string stopped = KeyboardFocus::tabOnceRound(quickWindow, [&](QQuickItem *focused) {
         for (QQuickItem *item = focused; item; item = item->parentItem()) {
             const qsizetype index = controls.indexOf(item);
             if (index >= 0)
@@ -224,7 +210,9 @@ std::string AccessibleTree::unreachedByTab(QWindow *window)
             if (lists.contains(item))
                 entered.append(item);
         }
-    }
+    });
+    if (!stopped.empty())
+        return stopped;
     QStringList unreached;
     for (qsizetype index = 0; index < controls.size(); ++index) {
         if (!reached[index] && controls[index] && !isInside(entered, controls[index]))

@@ -144,38 +144,47 @@ std::string KeyboardFocus::describe(const QObject *object)
         .toStdString();
 }
 
-std::string KeyboardFocus::cutOffWhenFocused(QQuickWindow *window)
+std::string KeyboardFocus::tabOnceRound(QQuickWindow *window,
+                                        const std::function<void(QQuickItem *)> &visit)
 {
-    if (!Wait::settled(window))
-        return "never stood still: " + movingParts(window).join(u", ").toStdString();
     window->requestActivate();
     QCoreApplication::processEvents();
-    QStringList cut;
     const QQuickItem *first = nullptr;
-    for (int press = 0; press < 200; ++press) {
+    for (int press = 0; press < 1000; ++press) {
         QTest::keyClick(window, Qt::Key_Tab);
         if (!Wait::settled(window))
             return "never stood still after a Tab: " +
                    movingParts(window).join(u", ").toStdString();
         QQuickItem *focused = window->activeFocusItem();
-        if (!focused || (press > 0 && focused == first))
+        if (press > 0 && focused == first)
             break;
         if (press == 0)
             first = focused;
-        if (!showsWhole(focused)) {
-            const QRectF drawn = drawnArea(focused);
-            const QRectF showing = showingArea(focused);
-            cut.append(QStringLiteral("%1 draws %2,%3 to %4,%5 where %6,%7 to %8,%9 shows")
-                           .arg(QString::fromStdString(describe(focused)))
-                           .arg(drawn.left())
-                           .arg(drawn.top())
-                           .arg(drawn.right())
-                           .arg(drawn.bottom())
-                           .arg(showing.left())
-                           .arg(showing.top())
-                           .arg(showing.right())
-                           .arg(showing.bottom()));
-        }
+        visit(focused);
     }
-    return cut.join(u'\n').toStdString();
+    return {};
+}
+
+std::string KeyboardFocus::cutOffWhenFocused(QQuickWindow *window)
+{
+    if (!Wait::settled(window))
+        return "never stood still: " + movingParts(window).join(u", ").toStdString();
+    QStringList cut;
+    const std::string stopped = tabOnceRound(window, [&cut](QQuickItem *focused) {
+        if (!focused || showsWhole(focused))
+            return;
+        const QRectF drawn = drawnArea(focused);
+        const QRectF showing = showingArea(focused);
+        cut.append(QStringLiteral("%1 draws %2,%3 to %4,%5 where %6,%7 to %8,%9 shows")
+                       .arg(QString::fromStdString(describe(focused)))
+                       .arg(drawn.left())
+                       .arg(drawn.top())
+                       .arg(drawn.right())
+                       .arg(drawn.bottom())
+                       .arg(showing.left())
+                       .arg(showing.top())
+                       .arg(showing.right())
+                       .arg(showing.bottom()));
+    });
+    return stopped.empty() ? cut.join(u'\n').toStdString() : stopped;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -47,6 +48,12 @@ testing::AssertionResult tabGoesOn(QQuickWindow *window);
 
 // Class and objectName, for test messages.
 std::string describe(const QObject *object);
+
+// Activates `window` and presses Tab once round its chain, which may grow on the way (a list
+// taking in more rows), waiting after each key until the window stands still; `visit` gets each
+// item that takes the focus. A chain that never comes back is cut off. Empty when it went round,
+// else why it stopped.
+std::string tabOnceRound(QQuickWindow *window, const std::function<void(QQuickItem *)> &visit);
 
 // Goes once round the Tab chain of `window` and names each control whose drawing (its focus ring
 // among it) does not show whole: cut off by the window's edge or by a view that clips it. One
