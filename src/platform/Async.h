@@ -11,6 +11,7 @@
 #include <atomic>
 #include <coroutine>
 #include <memory>
+#include <optional>
 
 namespace Async {
 
@@ -21,11 +22,59 @@ inline void resumeLater(std::coroutine_handle<> handle)
         QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
 }
 
+// Held by an object that is not a QObject and whose operations go on over turns of the event
+// loop. A frame takes a guard before it waits and checks it after, as QPointer lets a QObject's
+// frame do: an operation resumed after its object is gone ends instead of reaching the object.
+class Lifetime {
+public:
+    class Guard {
+    public:
+        // Throws CancellationError once the object is gone.
+        void check() const
+        {
+            if (m_alive.expired())
+                throw CancellationError();
+        }
+
+    private:
+        friend class Lifetime;
+        explicit Guard(std::weak_ptr<const bool> alive)
+            : m_alive(std::move(alive))
+        {
+        }
+
+        std::weak_ptr<const bool> m_alive;
+    };
+
+    Lifetime() = default;
+    Lifetime(const Lifetime &) = delete;
+    Lifetime &operator=(const Lifetime &) = delete;
+
+    Guard guard() const { return Guard(m_alive); }
+
+private:
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
+};
+
 // co_await Async::yield(): lets the current call return before the coroutine goes on.
+// co_await Async::yield(lifetime): the same, then throws CancellationError when the object that
+// holds `lifetime` is gone by the time the coroutine goes on.
 struct yield {
+    yield() = default;
+    explicit yield(const Lifetime &lifetime)
+        : guard(lifetime.guard())
+    {
+    }
+
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) const { resumeLater(handle); }
-    void await_resume() const noexcept {}
+    void await_resume() const
+    {
+        if (guard)
+            guard->check();
+    }
+
+    std::optional<Lifetime::Guard> guard;
 };
 
 // Waits for one emission of `signal` or for the token's cancellation, whichever comes first;

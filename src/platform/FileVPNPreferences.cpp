@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -147,7 +148,10 @@ public:
 
     QCoro::Task<void> startTunnel() override
     {
+        const QPointer<LocalVPNConnection> self(this);
         co_await Async::yield();
+        if (!self)
+            throw CancellationError();
         SavedConfigurations configurations = readFile(m_filePath);
         const SavedConfiguration *saved = find(configurations, m_identifier);
         if (!saved)
@@ -183,7 +187,7 @@ QString FileVPNPreferences::defaultFilePath()
 
 QCoro::Task<VPNPreferences::Managers> FileVPNPreferences::loadAll()
 {
-    co_await Async::yield();
+    co_await Async::yield(m_lifetime);
     Managers managers;
     for (const SavedConfiguration &saved : readFile(m_filePath))
         managers << std::make_shared<TunnelProviderManager>(saved.identifier, saved.settings,
@@ -193,7 +197,8 @@ QCoro::Task<VPNPreferences::Managers> FileVPNPreferences::loadAll()
 
 QCoro::Task<void> FileVPNPreferences::save(std::shared_ptr<TunnelProviderManager> manager)
 {
-    co_await Async::yield();
+    const Async::Lifetime::Guard alive = m_lifetime.guard();
+    co_await Async::yield(m_lifetime);
     SavedConfigurations configurations = readFile(m_filePath);
     if (SavedConfiguration *saved = find(configurations, manager->identifier())) {
         saved->settings = manager->settings();
@@ -203,6 +208,7 @@ QCoro::Task<void> FileVPNPreferences::save(std::shared_ptr<TunnelProviderManager
 
     if (!co_await m_prompt.requestPermission(manager->localizedDescription))
         throw VPNError::permissionDenied();
+    alive.check();
     // The question may have taken a while: start again from the file as it is now.
     configurations = readFile(m_filePath);
     const QUuid identifier =
@@ -214,7 +220,7 @@ QCoro::Task<void> FileVPNPreferences::save(std::shared_ptr<TunnelProviderManager
 
 QCoro::Task<void> FileVPNPreferences::load(std::shared_ptr<TunnelProviderManager> manager)
 {
-    co_await Async::yield();
+    co_await Async::yield(m_lifetime);
     SavedConfigurations configurations = readFile(m_filePath);
     const SavedConfiguration *saved = find(configurations, manager->identifier());
     if (!saved)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Async.h"
 #include "VPNPreferences.h"
 
 #include <QHash>
@@ -24,4 +25,5 @@ private:
     VPNPermissionPrompt &m_prompt;
     QString m_filePath;
     QHash<QUuid, std::shared_ptr<VPNConnection>> m_connections;
+    Async::Lifetime m_lifetime;
 };

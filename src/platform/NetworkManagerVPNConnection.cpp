@@ -4,6 +4,8 @@
 #include "NetworkManagerProfile.h"
 #include "VPNError.h"
 
+#include <QPointer>
+
 NetworkManagerVPNConnection::NetworkManagerVPNConnection(const NetworkManagerClient &client,
                                                          ActiveConnectionMonitor &monitor,
                                                          QUuid profile)
@@ -20,9 +22,14 @@ NetworkManagerVPNConnection::NetworkManagerVPNConnection(const NetworkManagerCli
 
 QCoro::Task<void> NetworkManagerVPNConnection::startTunnel()
 {
+    const QPointer<NetworkManagerVPNConnection> self(this);
     co_await Async::yield();
+    if (!self)
+        throw CancellationError();
     const auto profile = NetworkManagerProfile::find(
         co_await NetworkManagerProfile::applicationProfiles(m_client), m_profile);
+    if (!self)
+        throw CancellationError();
     if (!profile)
         throw VPNError::make(VPNError::Code::configurationInvalid,
                              QStringLiteral("The VPN configuration could not be found."));

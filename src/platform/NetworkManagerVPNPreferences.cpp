@@ -23,11 +23,15 @@ QString NetworkManagerVPNPreferences::currentUserName()
 
 QCoro::Task<VPNPreferences::Managers> NetworkManagerVPNPreferences::loadAll()
 {
-    co_await Async::yield();
+    const Async::Lifetime::Guard alive = m_lifetime.guard();
+    co_await Async::yield(m_lifetime);
     // The statuses are known before any connection is handed out.
     co_await m_monitor.sync();
+    alive.check();
+    const auto profiles = co_await NetworkManagerProfile::applicationProfiles(m_client);
+    alive.check();
     Managers managers;
-    for (const auto &profile : co_await NetworkManagerProfile::applicationProfiles(m_client)) {
+    for (const auto &profile : profiles) {
         const QUuid identifier = NetworkManagerProfile::uuidOf(profile.settings);
         managers << std::make_shared<TunnelProviderManager>(
             identifier, NetworkManagerProfile::read(profile.settings), connectionFor(identifier));
@@ -37,24 +41,27 @@ QCoro::Task<VPNPreferences::Managers> NetworkManagerVPNPreferences::loadAll()
 
 QCoro::Task<void> NetworkManagerVPNPreferences::save(std::shared_ptr<TunnelProviderManager> manager)
 {
-    co_await Async::yield();
+    const Async::Lifetime::Guard alive = m_lifetime.guard();
+    co_await Async::yield(m_lifetime);
     const QUuid identifier =
         manager->identifier().isNull() ? QUuid::createUuid() : manager->identifier();
     const NetworkManagerClient::Settings profile =
         NetworkManagerProfile::make(identifier, manager->settings(), m_userName);
     const auto saved = NetworkManagerProfile::find(
         co_await NetworkManagerProfile::applicationProfiles(m_client), manager->identifier());
+    alive.check();
     if (saved) {
         co_await m_client.update(saved->path, profile);
         co_return;
     }
     co_await m_client.add(profile);
+    alive.check();
     manager->bind(identifier, connectionFor(identifier));
 }
 
 QCoro::Task<void> NetworkManagerVPNPreferences::load(std::shared_ptr<TunnelProviderManager> manager)
 {
-    co_await Async::yield();
+    co_await Async::yield(m_lifetime);
     const NetworkManagerClient::Profile profile = co_await savedProfile(manager->identifier());
     manager->settings() = NetworkManagerProfile::read(profile.settings);
 }
@@ -62,8 +69,10 @@ QCoro::Task<void> NetworkManagerVPNPreferences::load(std::shared_ptr<TunnelProvi
 QCoro::Task<void>
 NetworkManagerVPNPreferences::remove(std::shared_ptr<TunnelProviderManager> manager)
 {
-    co_await Async::yield();
+    const Async::Lifetime::Guard alive = m_lifetime.guard();
+    co_await Async::yield(m_lifetime);
     const NetworkManagerClient::Profile profile = co_await savedProfile(manager->identifier());
+    alive.check();
     co_await m_client.remove(profile.path);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActiveConnectionMonitor.h"
+#include "Async.h"
 #include "NetworkManagerClient.h"
 #include "VPNPreferences.h"
 
@@ -33,4 +34,5 @@ private:
     ActiveConnectionMonitor m_monitor;
     QString m_userName;
     QHash<QUuid, std::shared_ptr<VPNConnection>> m_connections;
+    Async::Lifetime m_lifetime;
 };

@@ -430,6 +430,42 @@ TEST_F(NetworkManagerVPNPreferencesTest,
               NetworkManagerError::notRunning().localizedDescription());
 }
 
+// The application may end while an operation still waits for its turn on the event loop.
+TEST_F(NetworkManagerVPNPreferencesTest, OperationsOfPreferencesThatAreGoneEndCancelled)
+{
+    const auto existing = saved(connectedSettings(berlinTunnel));
+    const Settings before = onlyProfile().second;
+    existing->localizedDescription = QStringLiteral("changed");
+
+    using Operation = std::function<QCoro::Task<void>(NetworkManagerVPNPreferences &)>;
+    const std::vector<std::pair<const char *, Operation>> operations{
+        {"load all",
+         [](NetworkManagerVPNPreferences &gone) { return Wait::ignoringResult(gone.loadAll()); }},
+        {"save a new configuration",
+         [](NetworkManagerVPNPreferences &gone) {
+             return gone.save(newManager(connectedSettings(berlinTunnel)));
+         }},
+        {"save a saved configuration",
+         [&](NetworkManagerVPNPreferences &gone) { return gone.save(existing); }},
+        {"load a saved configuration",
+         [&](NetworkManagerVPNPreferences &gone) { return gone.load(existing); }},
+        {"remove a saved configuration",
+         [&](NetworkManagerVPNPreferences &gone) { return gone.remove(existing); }},
+    };
+    for (const auto &[name, start] : operations) {
+        SCOPED_TRACE(name);
+        auto gone = std::make_unique<NetworkManagerVPNPreferences>(bus.connection());
+        QCoro::Task<void> operation = start(*gone);
+        gone.reset();
+        EXPECT_THROW(Wait::result(std::move(operation)), CancellationError);
+    }
+    EXPECT_EQ(existing->localizedDescription, QStringLiteral("changed"));
+    const Settings after = onlyProfile().second;
+    EXPECT_EQ(after.value(QStringLiteral("connection")).value(QStringLiteral("id")),
+              before.value(QStringLiteral("connection")).value(QStringLiteral("id")));
+    EXPECT_EQ(userData(after), userData(before));
+}
+
 TEST(NetworkManagerVPNPreferences, WithoutNetworkManagerEveryOperationFailsInWords)
 {
     PrivateBus bus;

@@ -195,6 +195,54 @@ TEST_F(FileVPNPreferencesTest, TunnelStartsFromTheSavedConfigurationNotFromMemor
     EXPECT_EQ(manager->connection().status(), VPNConnection::disconnected);
 }
 
+// The application may end while an operation still waits for its turn on the event loop.
+TEST_F(FileVPNPreferencesTest, OperationsOfPreferencesThatAreGoneEndCancelledAndLeaveTheFile)
+{
+    auto existing = newManager(settingsWith(validTunnelConfig));
+    Wait::result(preferences.save(existing));
+    prompt.askedFor.clear();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    existing->localizedDescription = QStringLiteral("changed");
+
+    using Operation = std::function<QCoro::Task<void>(FileVPNPreferences &)>;
+    const std::vector<std::pair<const char *, Operation>> operations{
+        {"load all", [](FileVPNPreferences &gone) { return Wait::ignoringResult(gone.loadAll()); }},
+        {"save a new configuration",
+         [](FileVPNPreferences &gone) {
+             return gone.save(newManager(settingsWith(validTunnelConfig)));
+         }},
+        {"save a saved configuration",
+         [&](FileVPNPreferences &gone) { return gone.save(existing); }},
+        {"load a saved configuration",
+         [&](FileVPNPreferences &gone) { return gone.load(existing); }},
+    };
+    for (const auto &[name, start] : operations) {
+        SCOPED_TRACE(name);
+        auto gone = std::make_unique<FileVPNPreferences>(prompt, path);
+        QCoro::Task<void> operation = start(*gone);
+        gone.reset();
+        EXPECT_THROW(Wait::result(std::move(operation)), CancellationError);
+    }
+    EXPECT_TRUE(prompt.askedFor.isEmpty());
+    EXPECT_EQ(existing->localizedDescription, QStringLiteral("changed"));
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(FileVPNPreferencesTest, AStartOfAConnectionThatIsGoneEndsCancelled)
+{
+    auto manager = newManager(settingsWith(validTunnelConfig));
+    Wait::result(preferences.save(manager));
+    auto reopened = std::make_unique<FileVPNPreferences>(prompt, path);
+    auto loaded = Wait::result(reopened->loadAll()).first();
+    QCoro::Task<void> start = loaded->connection().startTunnel();
+    loaded.reset();
+    reopened.reset();
+    EXPECT_THROW(Wait::result(std::move(start)), CancellationError);
+}
+
 TEST(TunnelProviderManager, NewConfigurationIsInvalidAndCannotStart)
 {
     TunnelProviderManager manager;

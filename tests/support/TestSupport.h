@@ -51,4 +51,10 @@ template<typename T> T result(QCoro::Task<T> &&task)
     }
 }
 
+// Ends as `task` ends, without its result: for tables of operations of different result types.
+template<typename T> QCoro::Task<void> ignoringResult(QCoro::Task<T> task)
+{
+    co_await task;
+}
+
 } // namespace Wait
