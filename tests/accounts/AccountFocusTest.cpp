@@ -152,9 +152,7 @@ TEST_F(AccountFocusTest, EveryWayAConfirmationClosesGivesTheFocusBackToItsButton
     for (const auto &alert : alerts) {
         for (const Way opening : KeyboardFocus::bothWays) {
             for (const auto &closing : closings) {
-                SCOPED_TRACE(std::string(alert.alert) + ", " +
-                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
-                             closing.name);
+                SCOPED_TRACE(KeyboardFocus::trace(alert.alert, opening, closing.name));
                 ASSERT_NE(openSheet(), nullptr);
                 QQuickItem *opener = alert.opener();
                 ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
@@ -170,7 +168,7 @@ TEST_F(AccountFocusTest, ARemovedDeviceLeavesTheFocusToTheSheetsFirstControl)
 {
     backend.script(u"POST"_qs, removePath, FakeReply::json({}));
     for (const Way opening : KeyboardFocus::bothWays) {
-        SCOPED_TRACE(("opened " + KeyboardFocus::by(opening)));
+        SCOPED_TRACE(KeyboardFocus::trace({}, opening));
         backend.script(u"GET"_qs, devicesPath, threeDevicesReply());
         ASSERT_NE(openSheet(), nullptr);
         ASSERT_TRUE(KeyboardFocus::work(opening, removeButton(), view));
@@ -214,7 +212,7 @@ TEST_F(AccountFocusTest, EveryWayTheNameSheetClosesGivesTheFocusBackToTheName)
     };
     for (const Way opening : KeyboardFocus::bothWays) {
         for (const auto &closing : closings) {
-            SCOPED_TRACE(("opened " + KeyboardFocus::by(opening)) + ", closed by " + closing.name);
+            SCOPED_TRACE(KeyboardFocus::trace({}, opening, closing.name));
             ASSERT_NE(openSheet(), nullptr);
             QQuickItem *opener = item(u"accountNameButton"_qs);
             ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));

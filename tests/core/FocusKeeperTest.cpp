@@ -176,7 +176,7 @@ TEST_F(FocusKeeperTest, EveryWayAPopupClosesGivesTheFocusBackToItsOpener)
     };
     for (const Case &c : cases) {
         for (const Way opening : KeyboardFocus::bothWays) {
-            SCOPED_TRACE(std::string(c.what) + ", opened " + KeyboardFocus::by(opening));
+            SCOPED_TRACE(KeyboardFocus::trace(c.what, opening));
             QQuickItem *opener = item(c.opener);
             ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
             ASSERT_TRUE(popupShows(c.shown));

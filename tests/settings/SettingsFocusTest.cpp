@@ -138,9 +138,7 @@ TEST_F(SettingsFocusTest, EveryWayAMenuClosesGivesTheFocusBackToIt)
     for (const Menu &menu : menus) {
         for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : closings) {
-                SCOPED_TRACE(std::string(menu.name) + ", " +
-                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
-                             closing.name);
+                SCOPED_TRACE(KeyboardFocus::trace(menu.name, opening, closing.name));
                 ASSERT_NE(openSheet(), nullptr);
                 QQuickItem *opener = view.find(QString::fromLatin1(menu.name));
                 const QString before = menu.stored();
@@ -159,8 +157,7 @@ TEST_F(SettingsFocusTest, GoingBackFromTheLanguageListGivesTheFocusBackToItsRow)
 {
     for (const Way opening : KeyboardFocus::bothWays) {
         for (const Way back : KeyboardFocus::bothWays) {
-            SCOPED_TRACE(std::string(("opened " + KeyboardFocus::by(opening))) + ", back " +
-                         (back == Way::keyboard ? "by keyboard" : "by mouse"));
+            SCOPED_TRACE(KeyboardFocus::trace({}, opening, "Back " + KeyboardFocus::by(back)));
             ASSERT_NE(openSheet(), nullptr);
             QQuickItem *row = view.find(u"languageRow"_qs);
             ASSERT_TRUE(KeyboardFocus::work(opening, row, view));

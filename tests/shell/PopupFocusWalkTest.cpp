@@ -114,8 +114,7 @@ public:
     {
         for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : closings) {
-                SCOPED_TRACE(std::string(label) + ", opened " + KeyboardFocus::by(opening) +
-                             ", closed by " + closing.name);
+                SCOPED_TRACE(KeyboardFocus::trace(label, opening, closing.name));
                 ASSERT_TRUE(openAccount());
                 QQuickItem *control = itemInWindow(accountSheet, opener);
                 ASSERT_TRUE(KeyboardFocus::work(opening, control, *view));
@@ -130,6 +129,22 @@ public:
                 EXPECT_TRUE(escapeCloses(accountSheet));
             }
         }
+    }
+
+    // Opens the sheet named `sheet` by keyboard from the account's control named `opener` and
+    // completes it with `complete`: the opener goes, `shown` takes its place, and the account's
+    // first control takes the focus.
+    void completeSheetOfTheAccount(const QString &sheet, const QString &opener,
+                                   const std::function<bool()> &complete, const QString &shown)
+    {
+        ASSERT_TRUE(openAccount());
+        ASSERT_TRUE(KeyboardFocus::work(Way::keyboard, itemInWindow(accountSheet, opener), *view));
+        ASSERT_TRUE(opens(sheet));
+        ASSERT_TRUE(complete());
+        ASSERT_TRUE(closes(sheet));
+        ASSERT_TRUE(showsIn(accountSheet, shown));
+        expectFocusOn(accountSheet, nullptr, Way::keyboard);
+        EXPECT_TRUE(escapeCloses(accountSheet));
     }
 
     bool openSettings()
@@ -220,9 +235,7 @@ TEST_F(PopupFocusWalkTest, EveryWayASettingsMenuClosesGivesTheFocusBackToIt)
         };
         for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : closings) {
-                SCOPED_TRACE(std::string(menu.menu) + ", " +
-                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
-                             closing.name);
+                SCOPED_TRACE(KeyboardFocus::trace(menu.menu, opening, closing.name));
                 ASSERT_TRUE(openSettings());
                 QQuickItem *opener = itemInWindow(settingsSheet, QString::fromLatin1(menu.menu));
                 ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
@@ -251,7 +264,7 @@ TEST_F(PopupFocusWalkTest, TheLanguageListGivesTheFocusBackToItsRowOrToTheRebuil
     };
     for (const Way opening : KeyboardFocus::bothWays) {
         for (const Closing &back : backs) {
-            SCOPED_TRACE(("opened " + KeyboardFocus::by(opening)) + ", closed by " + back.name);
+            SCOPED_TRACE(KeyboardFocus::trace({}, opening, back.name));
             ASSERT_TRUE(openSettings());
             QQuickItem *row = itemInWindow(settingsSheet, QStringLiteral("languageRow"));
             ASSERT_TRUE(KeyboardFocus::work(opening, row, *view));
@@ -270,7 +283,7 @@ TEST_F(PopupFocusWalkTest, TheLanguageListGivesTheFocusBackToItsRowOrToTheRebuil
         AppLanguage language;
     } choices[] = {{Way::keyboard, AppLanguage::de}, {Way::mouse, AppLanguage::en}};
     for (const auto &choice : choices) {
-        SCOPED_TRACE("a choice, " + ("opened " + KeyboardFocus::by(choice.opening)));
+        SCOPED_TRACE(KeyboardFocus::trace("a choice", choice.opening));
         ASSERT_TRUE(KeyboardFocus::work(choice.opening,
                                         view->find(QStringLiteral("settingsButton")), *view));
         ASSERT_TRUE(opens(settingsSheet));
@@ -314,9 +327,7 @@ TEST_F(PopupFocusWalkTest, EveryWayAnAccountConfirmationClosesGivesTheFocusBack)
     for (const auto &alert : alerts) {
         for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : cancels) {
-                SCOPED_TRACE(std::string(alert.alert) + ", " +
-                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
-                             closing.name);
+                SCOPED_TRACE(KeyboardFocus::trace(alert.alert, opening, closing.name));
                 ASSERT_TRUE(openAccount());
                 QQuickItem *opener = alert.opener();
                 ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
@@ -330,8 +341,7 @@ TEST_F(PopupFocusWalkTest, EveryWayAnAccountConfirmationClosesGivesTheFocusBack)
 
     // Removed, the device's row goes with its button: the sheet's first control takes the focus.
     for (const Way opening : KeyboardFocus::bothWays) {
-        SCOPED_TRACE("remove device, " + ("opened " + KeyboardFocus::by(opening)) +
-                     ", closed by Remove");
+        SCOPED_TRACE(KeyboardFocus::trace("remove device", opening, "Remove"));
         ASSERT_TRUE(openAccount());
         const QPointer<QQuickItem> remove = removeButtonOfAnotherDevice();
         ASSERT_TRUE(KeyboardFocus::work(opening, remove, *view));
@@ -368,7 +378,7 @@ TEST_F(PopupFocusWalkTest, DeletingTheAccountLeavesTheFocusOnTheSignInScreen)
         const char *address;
     } deletions[] = {{Way::keyboard, "cy@example.org"}, {Way::mouse, "di@example.org"}};
     for (const auto &deletion : deletions) {
-        SCOPED_TRACE(("opened " + KeyboardFocus::by(deletion.opening)));
+        SCOPED_TRACE(KeyboardFocus::trace({}, deletion.opening));
         ASSERT_TRUE(signInFromTheMainWindow(QString::fromLatin1(deletion.address)));
         ASSERT_TRUE(KeyboardFocus::work(deletion.opening, view->find(QStringLiteral("accountChip")),
                                         *view));
@@ -403,17 +413,12 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheAccountClosesGivesTheFocusBack)
                           signInClosings);
     ASSERT_FALSE(HasFatalFailure());
 
-    // Signed in through it, the guest card goes with its button: the first control of the
-    // account takes the focus.
-    ASSERT_TRUE(openAccount());
-    ASSERT_TRUE(KeyboardFocus::work(
-        Way::keyboard, itemInWindow(accountSheet, QStringLiteral("accountSignInButton")), *view));
-    ASSERT_TRUE(opens(signInSheet));
-    ASSERT_TRUE(signInByEmail(signInSheet, QStringLiteral("ann@example.org")));
-    ASSERT_TRUE(closes(signInSheet));
-    ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountHeader")));
-    expectFocusOn(accountSheet, nullptr, Way::keyboard);
-    EXPECT_TRUE(escapeCloses(accountSheet));
+    // Signed in through it, the guest card goes with its button.
+    completeSheetOfTheAccount(
+        signInSheet, QStringLiteral("accountSignInButton"),
+        [this] { return signInByEmail(signInSheet, QStringLiteral("ann@example.org")); },
+        QStringLiteral("accountHeader"));
+    ASSERT_FALSE(HasFatalFailure());
 
     const Closing editNameClosings[] = {
         byKeyboard("Cancel by keyboard", editNameSheet, QStringLiteral("sheetCancelButton")),
@@ -461,9 +466,7 @@ TEST_F(PopupFocusWalkTest, EveryWayASheetOfTheMainWindowClosesGivesTheFocusBack)
     for (const auto &sheet : sheets) {
         for (const Way opening : KeyboardFocus::bothWays) {
             for (const Closing &closing : sheet.closings) {
-                SCOPED_TRACE(std::string(sheet.opener) + ", " +
-                             ("opened " + KeyboardFocus::by(opening)) + ", closed by " +
-                             closing.name);
+                SCOPED_TRACE(KeyboardFocus::trace(sheet.opener, opening, closing.name));
                 QQuickItem *opener = view->find(QString::fromLatin1(sheet.opener));
                 ASSERT_TRUE(KeyboardFocus::work(opening, opener, *view));
                 ASSERT_TRUE(opens(sheet.sheet));
@@ -512,14 +515,9 @@ TEST_F(ProviderPopupFocusWalkTest, EveryWayTheEmailSheetClosesGivesTheFocusBack)
                           closings);
     ASSERT_FALSE(HasFatalFailure());
 
-    // Attached, the address takes the button's place: the first control takes the focus.
-    ASSERT_TRUE(openAccount());
-    ASSERT_TRUE(KeyboardFocus::work(
-        Way::keyboard, itemInWindow(accountSheet, QStringLiteral("accountAddEmailButton")), *view));
-    ASSERT_TRUE(opens(addEmailSheet));
-    ASSERT_TRUE(attachEmail(QStringLiteral("dee@example.org")));
-    ASSERT_TRUE(closes(addEmailSheet));
-    ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountEmail")));
-    expectFocusOn(accountSheet, nullptr, Way::keyboard);
-    EXPECT_TRUE(escapeCloses(accountSheet));
+    // Attached, the address takes the button's place.
+    completeSheetOfTheAccount(
+        addEmailSheet, QStringLiteral("accountAddEmailButton"),
+        [this] { return attachEmail(QStringLiteral("dee@example.org")); },
+        QStringLiteral("accountEmail"));
 }

@@ -53,6 +53,15 @@ std::string KeyboardFocus::by(Way way)
     return way == Way::keyboard ? "by keyboard" : "by mouse";
 }
 
+std::string KeyboardFocus::trace(std::string_view what, Way opening, std::string_view closing)
+{
+    std::string text = what.empty() ? std::string() : std::string(what) + ", ";
+    text += "opened " + by(opening);
+    if (!closing.empty())
+        text += ", closed by " + std::string(closing);
+    return text;
+}
+
 bool KeyboardFocus::work(Way way, QQuickItem *control, const ViewHarness &view)
 {
     if (!control)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 class AccessibleFocusLog;
 class QObject;
@@ -21,6 +22,10 @@ inline constexpr Way bothWays[] = {Way::keyboard, Way::mouse};
 
 // "by keyboard" or "by mouse", for test traces.
 std::string by(Way way);
+
+// "<what>, opened by keyboard, closed by <closing>", for test traces; an empty `what` or
+// `closing` is left out.
+std::string trace(std::string_view what, Way opening, std::string_view closing = {});
 
 // Works `control` that way; false when Tab never reaches it or it cannot be clicked.
 bool work(Way way, QQuickItem *control, const ViewHarness &view);
