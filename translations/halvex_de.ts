@@ -424,8 +424,8 @@
         <translation>VPN-Zugriff erlauben</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>iOS benötigt deine Erlaubnis, um eine VPN-Konfiguration hinzuzufügen. Du wirst nur einmal gefragt.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>Dein System benötigt deine Erlaubnis, um eine VPN-Konfiguration hinzuzufügen. Du wirst nur einmal gefragt.</translation>
     </message>
     <message>
         <source>Not now</source>

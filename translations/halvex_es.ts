@@ -424,8 +424,8 @@
         <translation>Permite el acceso VPN</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>iOS necesita tu permiso para añadir una configuración VPN. Solo se te preguntará una vez.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>Tu sistema necesita tu permiso para añadir una configuración VPN. Solo se te preguntará una vez.</translation>
     </message>
     <message>
         <source>Not now</source>

@@ -424,8 +424,8 @@
         <translation>Autorisez l&apos;accès VPN</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>iOS a besoin de votre autorisation pour ajouter une configuration VPN. Elle ne vous sera demandée qu&apos;une seule fois.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>Votre système a besoin de votre autorisation pour ajouter une configuration VPN. Elle ne vous sera demandée qu&apos;une seule fois.</translation>
     </message>
     <message>
         <source>Not now</source>

@@ -424,8 +424,8 @@
         <translation>Consenti l&apos;accesso VPN</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>iOS ha bisogno della tua autorizzazione per aggiungere una configurazione VPN. Ti verrà chiesto una sola volta.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>Il tuo sistema ha bisogno della tua autorizzazione per aggiungere una configurazione VPN. Ti verrà chiesto una sola volta.</translation>
     </message>
     <message>
         <source>Not now</source>

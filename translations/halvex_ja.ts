@@ -424,8 +424,8 @@
         <translation>VPNへのアクセスを許可</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>VPN構成を追加するには、iOSの許可が必要です。確認は一度だけです。</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>VPN構成を追加するには、システムの許可が必要です。確認は一度だけです。</translation>
     </message>
     <message>
         <source>Not now</source>

@@ -424,8 +424,8 @@
         <translation>VPN 접근 허용</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>VPN 구성을 추가하려면 iOS의 권한이 필요합니다. 이 요청은 한 번만 표시됩니다.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>VPN 구성을 추가하려면 시스템의 권한이 필요합니다. 이 요청은 한 번만 표시됩니다.</translation>
     </message>
     <message>
         <source>Not now</source>

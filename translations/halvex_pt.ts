@@ -424,8 +424,8 @@
         <translation>Permita o acesso VPN</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>O iOS precisa da sua autorização para adicionar uma configuração VPN. Só lhe será pedido uma vez.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>O seu sistema precisa da sua autorização para adicionar uma configuração VPN. Só lhe será pedido uma vez.</translation>
     </message>
     <message>
         <source>Not now</source>

@@ -424,8 +424,8 @@
         <translation>Разрешите доступ к VPN</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>iOS нужно ваше разрешение, чтобы добавить конфигурацию VPN. Запрос появится только один раз.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>Вашей системе нужно ваше разрешение, чтобы добавить конфигурацию VPN. Запрос появится только один раз.</translation>
     </message>
     <message>
         <source>Not now</source>

@@ -424,8 +424,8 @@
         <translation>Tillåt VPN-åtkomst</translation>
     </message>
     <message>
-        <source>iOS needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
-        <translation>iOS behöver ditt tillstånd för att lägga till en VPN-konfiguration. Du tillfrågas bara en gång.</translation>
+        <source>Your system needs your permission to add a VPN configuration. You&apos;ll only be asked once.</source>
+        <translation>Ditt system behöver ditt tillstånd för att lägga till en VPN-konfiguration. Du tillfrågas bara en gång.</translation>
     </message>
     <message>
         <source>Not now</source>

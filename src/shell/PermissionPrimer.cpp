@@ -25,7 +25,7 @@ QString PermissionPrimer::title()
 QString PermissionPrimer::body()
 {
     return LocalizedText::lookUp(
-        "iOS needs your permission to add a VPN configuration. You'll only be asked once.");
+        "Your system needs your permission to add a VPN configuration. You'll only be asked once.");
 }
 
 QString PermissionPrimer::notNowLabel()

@@ -21,7 +21,7 @@ TEST(PermissionPrimerStates, RequestingBlocksBothButtonsAndDismissalAndChangesTh
     EXPECT_FALSE(primer.property("showsSpinner").toBool());
     EXPECT_EQ(primer.allowLabel(), QStringLiteral("Allow VPN Access"));
     EXPECT_EQ(primer.title(), QStringLiteral("Allow VPN access"));
-    EXPECT_EQ(primer.body(), QStringLiteral("iOS needs your permission to add a VPN "
+    EXPECT_EQ(primer.body(), QStringLiteral("Your system needs your permission to add a VPN "
                                             "configuration. You'll only be asked once."));
     EXPECT_EQ(primer.notNowLabel(), QStringLiteral("Not now"));
     EXPECT_EQ(primer.hint(), QStringLiteral("Tap Allow on the next prompt."));
@@ -35,11 +35,19 @@ TEST(PermissionPrimerStates, TextsFollowTheLanguage)
     EXPECT_EQ(texts.count(), 1);
     EXPECT_EQ(primer.title(), QStringLiteral("VPN-Zugriff erlauben"));
     EXPECT_EQ(primer.notNowLabel(), QStringLiteral("Jetzt nicht"));
-    EXPECT_EQ(primer.body(),
-              LocalizationManager::translate(
-                  QStringLiteral("iOS needs your permission to add a VPN configuration. You'll "
-                                 "only be asked once."),
-                  AppLanguage::de));
+}
+
+// The program runs on desktops of every kind: the body names none, in every language.
+TEST(PermissionPrimerStates, TheBodyNamesNoOperatingSystemInAnyLanguage)
+{
+    const QString english = PermissionPrimer::body();
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        SCOPED_TRACE(language.code().toStdString());
+        const LanguageScope scope(language);
+        const QString body = PermissionPrimer::body();
+        EXPECT_FALSE(body.contains(QStringLiteral("iOS")));
+        EXPECT_EQ(body == english, language == AppLanguage::en);
+    }
 }
 
 TEST_F(PermissionPrimerRequest, AllowRequestsOnceAndEndsIdleWhateverTheAnswer)
