@@ -4,6 +4,8 @@ import QtQuick
 // in its own font, whichever face draws the glyphs, so a text in a script that falls back to a
 // font with taller lines keeps the height and stays centred.
 //
+// The text it comes with, and a change that leaves the text as it shows it, draw nothing new.
+//
 // Cleared `shown`, it fades out and keeps the text and colour it showed until it is shown
 // again. A text given while it cannot be seen is taken at once: it comes back with it and no
 // fade ever passes through a text that was never meant to be seen.
@@ -25,7 +27,16 @@ Item {
     onTextChanged: follow()
     onColorChanged: follow()
     onShownChanged: follow()
-    Component.onCompleted: take()
+    Component.onCompleted: {
+        take();
+        creation.done = true;
+    }
+
+    QtObject {
+        id: creation
+        // Bindings first given while the item is made change nothing: it comes with its text.
+        property bool done: false
+    }
 
     // Shows the text and colour given now.
     function take() {
@@ -34,16 +45,23 @@ Item {
     }
 
     function follow() {
-        if (!shown)
+        if (!creation.done || !shown)
             return;
         if (!visible) {
             fade.stop();
+            comeBack.stop();
             label.opacity = 1;
             take();
-        } else if (label.text !== root.text || fade.running) {
+        } else if (label.text !== root.text) {
+            comeBack.stop();
             fade.restart();
         } else {
+            // Back to the text it still shows, or is fading in: no new text to fade to.
             label.color = root.color;
+            if (fade.running) {
+                fade.stop();
+                comeBack.start();
+            }
         }
     }
 
@@ -71,4 +89,6 @@ Item {
         ScriptAction { script: if (root.shown) root.take() }
         NumberAnimation { target: label; property: "opacity"; to: 1; duration: 140; easing.type: Easing.InOutQuad }
     }
+
+    NumberAnimation { id: comeBack; target: label; property: "opacity"; to: 1; duration: 140; easing.type: Easing.InOutQuad }
 }

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,6 +236,55 @@ TEST_F(MainColumnTest, TheStatusTextsFadeOnlyBetweenWhatTheyDraw)
                     << text.toStdString() << " shows between " << before.join(u'|').toStdString()
                     << " and " << after.join(u'|').toStdString();
         }
+    }
+}
+
+// The status texts draw nothing new where their text stays as it was: not as the column comes
+// on screen, nor on a change of status that words them the same, nor on one that is taken back
+// before the next frame.
+TEST_F(MainColumnTest, TheStatusTextsStayWhereTheirTextStaysTheSame)
+{
+    struct State {
+        Status status;
+        Phase phase;
+    };
+    const struct {
+        const char *name;
+        State from;
+        QList<State> to;
+    } changes[] = {
+        {"built disconnected", {Status::disconnected, Phase::idle}, {}},
+        {"built connected", {Status::connected, Phase::idle}, {}},
+        {"invalid", {Status::disconnected, Phase::idle}, {{Status::invalid, Phase::idle}}},
+        {"the phase only",
+         {Status::connected, Phase::idle},
+         {{Status::connected, Phase::selecting}}},
+        {"connecting and back",
+         {Status::disconnected, Phase::idle},
+         {{Status::connecting, Phase::idle}, {Status::disconnected, Phase::idle}}},
+    };
+    const LanguageScope english(AppLanguage::en);
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.name);
+        ViewHarness view(engine);
+        QQuickItem *column = build(view, change.from.status, change.from.phase, false);
+        ASSERT_NE(column, nullptr);
+        holdSteps(view);
+        const QQuickItem *block = view.find(QStringLiteral("statusBlock"));
+        ASSERT_NE(block, nullptr);
+        const QStringList before = shownTexts(block);
+        for (const State &state : change.to)
+            set(column, state.status, state.phase, false);
+        qreal faintest = 1;
+        for (int passed = 0; passed < 1'000; passed += SteppedAnimations::frameMs) {
+            for (const QString &name : {QStringLiteral("headline"), QStringLiteral("subline")}) {
+                for (const QQuickItem *label : view.find(name)->childItems())
+                    faintest = std::min(faintest, shownOpacity(label));
+            }
+            animations.step();
+        }
+        EXPECT_EQ(faintest, 1.0);
+        EXPECT_EQ(shownTexts(block), before);
     }
 }
 
