@@ -136,6 +136,29 @@ TEST_F(ApplicationTest, ThePrimerComesOverTheMainContentOnceItHasFadedIn)
     EXPECT_FALSE(app->model().showVPNPrime());
 }
 
+// A saved sign-in on a new profile: the first-run chooser and the primer are both asked for at
+// start. They come one after the other, the primer once the chooser has closed.
+class SignedInNewProfileTest : public ApplicationFixture {
+public:
+    void beforeLaunch() override { storeProviderSession(QStringLiteral("apple-new-profile")); }
+};
+
+TEST_F(SignedInNewProfileTest, ThePrimerWaitsForTheLanguageChooser)
+{
+    ASSERT_TRUE(LocalizationManager::shared().needsSelection());
+    ASSERT_TRUE(opens(QStringLiteral("languageStartupSheet")));
+    ASSERT_TRUE(Wait::until([&] { return app->model().showVPNPrime(); }));
+    ASSERT_TRUE(startedUp());
+    ASSERT_TRUE(Wait::until([&] { return mainContentOpacity() == 1; }));
+    Wait::drain();
+    EXPECT_EQ(windowNamed(QStringLiteral("vpnPrimeSheet")), nullptr);
+
+    ASSERT_TRUE(confirmLanguage());
+    ASSERT_TRUE(opens(QStringLiteral("vpnPrimeSheet")));
+    EXPECT_EQ(windowNamed(QStringLiteral("languageStartupSheet")), nullptr);
+    EXPECT_EQ(shownOver(QStringLiteral("vpnPrimeSheet")), mainWindow());
+}
+
 // The first-run chooser stands over the window with no way out but "Continue"; the window is
 // built anew in the language chosen, beneath it.
 TEST_F(ApplicationTest, TheFirstRunChooserStandsOverTheWindowUntilALanguageIsChosen)
