@@ -7,6 +7,7 @@
 #include "core/AccountRecords.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QObject>
 #include <QUrl>
 #include <QVariant>
@@ -90,8 +91,12 @@ public:
     void applyAuth(const AuthTokenResponse &reply);
     void restoreSession();
     // restoreSession with the keychain read on a worker thread, so the window does not wait for
-    // the Secret Service; a sign-in or sign-out before the read ends wins over it.
+    // the Secret Service; a sign-in or sign-out before the read ends wins over it. It takes the
+    // read begun ahead, when there is one.
     void startRestoreSession();
+    // Begins the keychain read of the next restore now, ahead of the window's first frame; the
+    // future ends with it. A restore that finds it ended adopts the session at once.
+    QFuture<std::optional<QString>> readSavedSessionAhead();
     Q_INVOKABLE void signOut();
     static QString userMessage(const std::exception &error);
 
@@ -166,6 +171,8 @@ private:
     bool finishForEndedSession();
     void startBackgroundRefresh();
     void adoptSavedToken(std::optional<QString> saved);
+    // The read begun ahead when it still holds; a new one otherwise.
+    QFuture<std::optional<QString>> takeSavedSessionRead();
     // The normalised address, or none after publishing the refusal.
     std::optional<QString> checkedEmail(const QString &typed);
 
@@ -210,6 +217,9 @@ private:
     // Raised by every sign-in, restore and sign-out: a background refresh that started in an
     // earlier session drops its reply.
     quint64 m_sessionGeneration = 0;
+    // The read begun ahead of the next restore, and the session it began in.
+    std::optional<QFuture<std::optional<QString>>> m_savedSessionAhead;
+    quint64 m_savedSessionAheadGeneration = 0;
     // Counts the profiles the user changed here: a refresh that began before one of them
     // would bring back the profile as it was.
     quint64 m_profileGeneration = 0;

@@ -8,7 +8,9 @@
 #include "platform/Keychain.h"
 #include "platform/UserDefaults.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
+#include <utility>
 
 namespace {
 
@@ -131,12 +133,37 @@ void AuthManager::restoreSession()
 
 void AuthManager::startRestoreSession()
 {
-    TaskHandle::start([self = QPointer(this),
-                       generation = m_sessionGeneration](CancellationToken) -> QCoro::Task<void> {
-        std::optional<QString> saved = co_await SessionStore::loadTokenOffThread();
+    const QFuture<std::optional<QString>> read = takeSavedSessionRead();
+    if (read.isFinished()) {
+        adoptSavedToken(read.result());
+        return;
+    }
+    TaskHandle::start([self = QPointer(this), generation = m_sessionGeneration,
+                       read](CancellationToken) -> QCoro::Task<void> {
+        QFutureWatcher<std::optional<QString>> watcher;
+        auto finished =
+            Async::SignalOrCancel(&watcher, &QFutureWatcherBase::finished, CancellationToken());
+        watcher.setFuture(read);
+        co_await finished;
         if (self && self->m_sessionGeneration == generation)
-            self->adoptSavedToken(std::move(saved));
+            self->adoptSavedToken(read.result());
     });
+}
+
+QFuture<std::optional<QString>> AuthManager::readSavedSessionAhead()
+{
+    m_savedSessionAhead = SessionStore::loadTokenOffThread();
+    m_savedSessionAheadGeneration = m_sessionGeneration;
+    return *m_savedSessionAhead;
+}
+
+QFuture<std::optional<QString>> AuthManager::takeSavedSessionRead()
+{
+    std::optional<QFuture<std::optional<QString>>> ahead = std::exchange(m_savedSessionAhead, {});
+    // A sign-in or sign-out since the read began has saved or removed what it reads.
+    if (ahead && m_savedSessionAheadGeneration == m_sessionGeneration)
+        return *ahead;
+    return SessionStore::loadTokenOffThread();
 }
 
 void AuthManager::adoptSavedToken(std::optional<QString> saved)

@@ -1,9 +1,7 @@
 #include "SessionStore.h"
 
-#include "platform/Async.h"
 #include "platform/UserDefaults.h"
 
-#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QStringDecoder>
 #include <QtConcurrent/QtConcurrentRun>
@@ -66,18 +64,14 @@ std::optional<QString> SessionStore::loadToken()
     return utf8Text(*bytes);
 }
 
-QCoro::Task<std::optional<QString>> SessionStore::loadTokenOffThread()
+QFuture<std::optional<QString>> SessionStore::loadTokenOffThread()
 {
     // The keychain a test swaps in is taken here, on the main thread.
     Keychain &keychain = Keychain::shared();
-    QFutureWatcher<std::optional<QByteArray>> watcher;
-    auto finished =
-        Async::SignalOrCancel(&watcher, &QFutureWatcherBase::finished, CancellationToken());
-    watcher.setFuture(
-        QtConcurrent::run([&keychain] { return keychain.copyMatching(tokenQuery()); }));
-    co_await finished;
-    const std::optional<QByteArray> bytes = watcher.result();
-    co_return bytes ? utf8Text(*bytes) : std::nullopt;
+    return QtConcurrent::run([&keychain]() -> std::optional<QString> {
+        const std::optional<QByteArray> bytes = keychain.copyMatching(tokenQuery());
+        return bytes ? utf8Text(*bytes) : std::nullopt;
+    });
 }
 
 void SessionStore::saveUser(const AuthUserDTO &user)

@@ -3,7 +3,7 @@
 #include "AccountRecords.h"
 #include "platform/Keychain.h"
 
-#include <QCoroTask>
+#include <QFuture>
 #include <QString>
 #include <QUuid>
 #include <optional>
@@ -25,7 +25,7 @@ public:
     static std::optional<QString> loadToken();
     // The same read on a worker thread, for the window's start: libsecret's calls block until
     // the Secret Service answers, and the bus may first have to start it.
-    static QCoro::Task<std::optional<QString>> loadTokenOffThread();
+    static QFuture<std::optional<QString>> loadTokenOffThread();
 
     // The cached profile of the signed-in user, as JSON under "authUser".
     static void saveUser(const AuthUserDTO &user);

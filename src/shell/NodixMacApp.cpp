@@ -30,6 +30,7 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
     m_model = std::make_unique<AppModel>(AppModel::Services{
         UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, m_clock});
     m_auth = std::make_unique<AuthManager>();
+    m_savedSessionRead.setFuture(m_auth->readSavedSessionAhead());
     m_appearance = std::make_unique<WindowAppearance>(*m_model->settings(), m_desktopAppearance);
 }
 
@@ -63,29 +64,41 @@ bool NodixMacApp::start(const ActivationToken &launchToken)
         *m_model, m_engine,
         MenuBarExtra::Actions{[this] { showMainWindow(); }, [] { QCoreApplication::quit(); }},
         m_desktopBus);
-    showMainWindowOnceAppearanceIsKnown(launchToken);
+    showMainWindowOnceStartIsKnown(launchToken);
     return true;
 }
 
-// A window that follows the desktop would otherwise come up in the palette's scheme and switch
-// when the portal answers. A running portal answers within milliseconds, mostly while the scenes
-// still load; one that the bus has to start first is not waited for beyond the bound.
-void NodixMacApp::showMainWindowOnceAppearanceIsKnown(const ActivationToken &launchToken)
+// A window shown before these answers would come up as a guest's, or in the palette's scheme,
+// and switch a moment later. Running services answer within milliseconds, mostly while the
+// scenes still load; one that the bus has to start first, or a keyring that asks for its
+// password, is not waited for beyond the bound.
+void NodixMacApp::showMainWindowOnceStartIsKnown(const ActivationToken &launchToken)
 {
-    if (m_model->settings()->colorScheme() != AppSettings::ColorScheme::none ||
-        m_desktopAppearance.hasAnswered()) {
+    if (startIsKnown()) {
         showMainWindow(launchToken);
         return;
     }
-    connect(
-        &m_desktopAppearance, &DesktopAppearance::answered, this,
-        [this, launchToken] { showMainWindowFirstTime(launchToken); }, Qt::SingleShotConnection);
+    const auto showWhenKnown = [this, launchToken] {
+        if (startIsKnown())
+            showMainWindowFirstTime(launchToken);
+    };
+    connect(&m_desktopAppearance, &DesktopAppearance::answered, this, showWhenKnown,
+            Qt::SingleShotConnection);
+    connect(&m_savedSessionRead, &QFutureWatcherBase::finished, this, showWhenKnown,
+            Qt::SingleShotConnection);
     m_firstShowDeadline =
         TaskHandle::start([this, &clock = m_clock, deadline = m_desktopAskedAt + desktopAnswerBound,
                            launchToken](CancellationToken token) -> QCoro::Task<void> {
             co_await clock.sleep(std::max(Clock::Duration::zero(), deadline - clock.now()), token);
             showMainWindowFirstTime(launchToken);
         });
+}
+
+bool NodixMacApp::startIsKnown() const
+{
+    const bool schemeKnown = m_model->settings()->colorScheme() != AppSettings::ColorScheme::none ||
+                             m_desktopAppearance.hasAnswered();
+    return schemeKnown && m_savedSessionRead.future().isFinished();
 }
 
 void NodixMacApp::showMainWindowFirstTime(const ActivationToken &launchToken)

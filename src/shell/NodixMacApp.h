@@ -13,6 +13,7 @@
 #include "platform/InteractivePermissionPrompt.h"
 #include "platform/NetworkPathMonitor.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <memory>
@@ -41,18 +42,19 @@ public:
         Clock &clock = Clock::system();
     };
 
-    // How long after asking the portal the main window waits for its answer, where the window
-    // follows the desktop's colour scheme. A running portal answers within milliseconds, mostly
-    // while the scenes load (which takes most of the bound); one that the session bus has to
-    // start first takes a few hundred, which the start must not wait for.
+    // How long after asking the desktop its colour scheme and the Secret Service the saved
+    // session the main window waits for their answers. A running service answers within
+    // milliseconds, mostly while the scenes load (which takes most of the bound); one that the
+    // session bus has to start first takes a few hundred, and a locked keyring may prompt for
+    // its password, which the start must not wait for.
     static constexpr Clock::Duration desktopAnswerBound{120};
 
     explicit NodixMacApp(Services services, QObject *parent = nullptr);
     ~NodixMacApp() override;
 
-    // False when the window could not be built. The window shows at once, except where it
-    // follows the desktop and the portal has not answered yet: then on the answer, or at the
-    // bound. It takes the focus with the launch's token.
+    // False when the window could not be built. The window shows once the saved session has
+    // been read and, where it follows the desktop, the portal has answered; at the latest at
+    // the bound. It takes the focus with the launch's token.
     bool start(const ActivationToken &launchToken = {});
     // Opens the window when it is closed and brings it forward when it is open, minimised too.
     void showMainWindow(const ActivationToken &token = {});
@@ -75,7 +77,9 @@ public:
     MenuBarExtra *menuBarExtra() { return m_menuBarExtra.get(); }
 
 private:
-    void showMainWindowOnceAppearanceIsKnown(const ActivationToken &launchToken);
+    void showMainWindowOnceStartIsKnown(const ActivationToken &launchToken);
+    // The desktop's colour scheme, where the window follows it, and the saved session.
+    bool startIsKnown() const;
     void showMainWindowFirstTime(const ActivationToken &launchToken);
 
     std::unique_ptr<VPNPreferences> m_vpnPreferences;
@@ -89,7 +93,8 @@ private:
     QDBusConnection m_desktopBus;
     DesktopAppearance m_desktopAppearance;
     Clock::Duration m_desktopAskedAt;
-    // The main window has not been shown yet; while it waits for the portal, the bound.
+    QFutureWatcher<std::optional<QString>> m_savedSessionRead;
+    // The main window has not been shown yet; while it waits for the answers, the bound.
     bool m_firstShowPending = true;
     TaskHandle m_firstShowDeadline;
     std::unique_ptr<WindowAppearance> m_appearance;
