@@ -137,11 +137,21 @@ enum class Portal {
     silent,
 };
 
+// The Secret Service as a session bus of the bench's own has it.
+enum class Secrets {
+    // None: the bus answers at once that nobody serves the name.
+    none,
+    // Started by the bus on the first call, but it never claims its name: the bus holds the call
+    // until its start time-out, two seconds here (the usual one is 25).
+    held,
+};
+
 // A session bus of its own, where the portal stands in as `portal` says (the tests' stand-in
-// under python-dbusmock). The bus ends with the object, and the portal with the bus.
+// under python-dbusmock), and the Secret Service as `secrets` says. The bus ends with the
+// object, and the portal with the bus.
 class SessionBus {
 public:
-    explicit SessionBus(Portal portal)
+    explicit SessionBus(Portal portal, Secrets secrets = Secrets::none)
     {
         const QString services = m_folder.filePath(QStringLiteral("services"));
         QDir().mkpath(services);
@@ -150,6 +160,7 @@ public:
                              "<servicedir>%2</servicedir><policy context=\"default\">"
                              "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
                              "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                             "<limit name=\"service_start_timeout\">2000</limit>"
                              "</busconfig>\n")
                   .arg(m_folder.path(), services));
         if (portal != Portal::none) {
@@ -167,6 +178,10 @@ public:
                                  "Exec=%1\n")
                       .arg(starter));
         }
+        if (secrets == Secrets::held)
+            write(services + QStringLiteral("/secrets.service"),
+                  QStringLiteral("[D-BUS Service]\nName=org.freedesktop.secrets\n"
+                                 "Exec=/bin/sleep 3\n"));
         m_daemon.start(
             QStringLiteral("dbus-daemon"),
             {QStringLiteral("--config-file=") + m_folder.filePath(QStringLiteral("session.conf")),
@@ -317,6 +332,56 @@ const bool portalCasesRegistered = [] {
     }
     return true;
 }();
+
+// A start with a saved session on the session's keyring, signed in on a backend of the run's
+// own.
+Values runSignedIn(const QString &appearance)
+{
+    const Backend backend;
+    if (run(QStringLiteral(HALVEX_PROBE), {QStringLiteral("session"), backend.url()}, software)
+            .contains(QStringLiteral("failed")))
+        return {{QStringLiteral("failed"), 1}};
+    return run(QStringLiteral(HALVEX_PROBE),
+               {QStringLiteral("start"), backend.url(), appearance, QStringLiteral("signed-in")},
+               software);
+}
+
+// The first frame of a signed-in start against a guest's start in the same run, both on the
+// session's keyring, and the first frame with the user's name in the chip; then a start whose
+// Secret Service holds its answer, on a session bus of its own. Seven runs each,
+// alternating, medians, appearance dark, software scene graph.
+void SignedInStartUp(benchmark::State &state)
+{
+    constexpr int runs = 7;
+    QList<double> guest, signedIn, named, held;
+    for (auto _ : state) {
+        for (int i = 0; i < runs; ++i) {
+            const Values asGuest =
+                runApp({QStringLiteral("start"), QStringLiteral("dark")}, software);
+            const Values asUser = runSignedIn(QStringLiteral("dark"));
+            const SessionBus heldBus(Portal::none, Secrets::held);
+            const Values heldKeyring = runApp({QStringLiteral("start"), QStringLiteral("dark")},
+                                              software, heldBus.address());
+            if (heldBus.address().isEmpty() || asGuest.contains(QStringLiteral("failed")) ||
+                asUser.contains(QStringLiteral("failed")) ||
+                heldKeyring.contains(QStringLiteral("failed"))) {
+                state.SkipWithError("a bus or a probe failed");
+                return;
+            }
+            guest.append(asGuest.value(QStringLiteral("frame_ms")));
+            signedIn.append(asUser.value(QStringLiteral("frame_ms")));
+            named.append(asUser.value(QStringLiteral("named_ms")));
+            held.append(heldKeyring.value(QStringLiteral("frame_ms")));
+        }
+        state.SetIterationTime(median(signedIn) / 1e3);
+    }
+    state.counters["guest_frame_ms"] = median(guest);
+    state.counters["frame_ms"] = median(signedIn);
+    state.counters["named_ms"] = median(named);
+    state.counters["over_guest_ms"] = median(signedIn) - median(guest);
+    state.counters["held_keyring_frame_ms"] = median(held);
+}
+BENCHMARK(SignedInStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // CPU milliseconds per second of wall time, frames per second and CPU milliseconds per frame:
 // shown and idle, connected and shown (over a minute), connected under another window,

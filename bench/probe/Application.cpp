@@ -2,6 +2,7 @@
 
 #include "ProbeSupport.h"
 #include "accounts/IdentityServiceClient.h"
+#include "core/SessionStore.h"
 #include "platform/FileVPNPreferences.h"
 #include "shell/ShellModules.h"
 
@@ -24,11 +25,17 @@ QString returningGuest(const QTemporaryDir &folder, const QString &appearance)
 }
 
 Application::Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph,
-                         const QString &appearance)
+                         const QString &appearance, bool signedIn)
     : defaults(returningGuest(folder, appearance))
     , bundle(QJsonObject{{"NodixServerURL", backendUrl.toString()}})
 {
     UserDefaults::setStandard(&defaults);
+    if (signedIn) {
+        AuthUserDTO user;
+        user.id = QStringLiteral("bench");
+        user.displayName = accountName;
+        SessionStore::saveUser(user);
+    }
     BundleInfo::setMain(&bundle);
     report("phase_application", 0);
     registerFonts();

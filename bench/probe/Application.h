@@ -24,10 +24,14 @@ namespace probe {
 // plain file, as the program finds it at start.
 QString returningGuest(const QTemporaryDir &folder, const QString &appearance = {});
 
-// Built in the order the program's entry builds it.
+// The name of the account the bench signs in with.
+inline const QString accountName = QStringLiteral("Ada Lovelace");
+
+// Built in the order the program's entry builds it. `signedIn`: the profile also holds the
+// cached profile of a user who signed in, as the session's keyring holds the token.
 struct Application {
     Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph,
-                const QString &appearance = {});
+                const QString &appearance = {}, bool signedIn = false);
 
     QQuickWindow *window();
     AppModel &model() { return app->model(); }

@@ -2,8 +2,12 @@
 // program's entry starts it, against a backend the bench names. It reports on standard output
 // what it measured, one "name value" line each.
 //
-//   halvex_bench_probe start URL [A]          first frame ("frame"), node list drawn ("listed"),
-//                                             in the appearance A (dark, light, system)
+//   halvex_bench_probe start URL [A] [signed-in]
+//                                             first frame ("frame"), node list drawn ("listed"),
+//                                             in the appearance A (dark, light, system); signed
+//                                             in, also the first frame with the name ("named"),
+//                                             and the saved session is removed at the end
+//   halvex_bench_probe session URL            signs in on the backend and saves the session
 //   halvex_bench_probe cpu URL S C            CPU per second shown and idle, connected (over C
 //                                             seconds), covered, minimised and closed (over S)
 //   halvex_bench_probe language URL           the window's first build and a language rebuild
@@ -12,11 +16,14 @@
 #include "ProbeSupport.h"
 #include "core/APIClient.h"
 #include "core/LocalizationManager.h"
+#include "core/SessionStore.h"
 #include "platform/Async.h"
 #include "shell/SceneGraphChoice.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQuickItem>
@@ -45,12 +52,21 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// "frame" at the window's first frame and "listed" at the first frame that shows the node list.
-QCoro::Task<int> startUp(probe::Application &application)
+// The account chip shows the signed-in user's name.
+bool chipNamed(QQuickWindow *window)
+{
+    const QQuickItem *chip = findItem(window->contentItem(), QStringLiteral("accountChip"));
+    return chip && chip->property("name").toString() == probe::accountName;
+}
+
+// "frame" at the window's first frame, "listed" at the first frame that shows the node list
+// and, signed in, "named" at the first frame whose chip shows the name.
+QCoro::Task<int> startUp(probe::Application &application, bool signedIn)
 {
     QQuickWindow *window = application.window();
     bool framed = false;
     bool listed = false;
+    bool named = !signedIn;
     const QMetaObject::Connection watching =
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
             if (!framed) {
@@ -59,15 +75,51 @@ QCoro::Task<int> startUp(probe::Application &application)
                 report("software_scene_graph", window->rendererInterface()->graphicsApi() ==
                                                    QSGRendererInterface::Software);
             }
+            if (!named && chipNamed(window)) {
+                named = true;
+                report("named", 0);
+            }
             if (!listed && application.isListed()) {
                 listed = true;
                 report("listed", 0);
                 report("rss_kib", probe::residentKiB());
             }
         });
-    const bool done = co_await probe::until([&listed] { return listed; });
+    const bool done = co_await probe::until([&] { return listed && named; });
     QObject::disconnect(watching);
+    if (signedIn)
+        SessionStore::clearSession();
     co_return done ? 0 : 1;
+}
+
+// The identity token of a provider's user that the stand-in backend takes unsigned.
+QString unsignedIdToken()
+{
+    const auto part = [](const QByteArray &bytes) {
+        return QString::fromLatin1(
+            bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    };
+    const QJsonObject claims{{"sub", "bench"},
+                             {"firebase", QJsonObject{{"sign_in_provider", "apple.com"}}}};
+    return part(R"({"alg":"none"})") + u'.' + part(QJsonDocument(claims).toJson()) + u'.';
+}
+
+// Signs in as a provider's user on the backend, names the account and saves the session, as an
+// earlier run would have left it.
+QCoro::Task<int> storeSession(QUrl backendUrl)
+{
+    const QString idToken = unsignedIdToken();
+    const APIClient client(backendUrl, Clock::system());
+    try {
+        const APIClient::Request request = client.makeRequest(
+            "POST", QStringLiteral("/api/auth/firebase"), QJsonObject{{"idToken", idToken}});
+        const AuthTokenResponse reply = co_await client.send<AuthTokenResponse>(request);
+        co_await client.updateProfile(reply.token, probe::accountName);
+        SessionStore::saveToken(reply.token);
+    } catch (const std::exception &) {
+        co_return 1;
+    }
+    co_return 0;
 }
 
 // A window of the size of the screen over every other one.
@@ -221,14 +273,18 @@ int main(int argc, char **argv)
         const int value = arguments.value(index).toInt(&ok);
         return ok ? value : fallback;
     };
-    // `start` takes the appearance to start in as a third argument.
+    if (mode == QLatin1String("session"))
+        return probe::exec(storeSession(QUrl(arguments.value(1))));
+    // `start` takes the appearance to start in as a third argument, and "signed-in" as a fourth.
+    const bool start = mode == QLatin1String("start");
+    const bool signedIn = start && arguments.value(3) == QLatin1String("signed-in");
     probe::Application app(QUrl(arguments.value(1)), sceneGraph,
-                           mode == QLatin1String("start") ? arguments.value(2) : QString());
+                           start ? arguments.value(2) : QString(), signedIn);
     if (!app.app->start())
         return 1;
     report("phase_loaded", 0);
-    if (mode == QLatin1String("start"))
-        return probe::exec(startUp(app));
+    if (start)
+        return probe::exec(startUp(app, signedIn));
     if (mode == QLatin1String("cpu"))
         return probe::exec(cpuCost(app, number(2, 10), number(3, 60)));
     if (mode == QLatin1String("language"))
