@@ -12,6 +12,7 @@
 #include "shell/ContentStartUp.h"
 #include "shell/NodixMacApp.h"
 #include "shell/ShellModules.h"
+#include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/Settled.h"
 #include "support/ShotDirectory.h"
@@ -156,6 +157,18 @@ public:
                    return startUp && !startUp->isRunning();
                }) &&
                Wait::settled(mainWindow());
+    }
+
+    // Moves `clock` on to the bound after the start asked its questions, with nothing
+    // answered: whether the main window showed before the bound.
+    bool showsBeforeTheBound(ManualClock &clock)
+    {
+        bool shown = mainWindow()->isVisible();
+        clock.advance(NodixMacApp::desktopAnswerBound - std::chrono::milliseconds(1));
+        Wait::drain();
+        shown = shown || mainWindow()->isVisible();
+        clock.advance(std::chrono::milliseconds(1));
+        return shown;
     }
 
     bool reaches(VPNManager::Status status)

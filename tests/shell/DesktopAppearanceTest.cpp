@@ -222,14 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Appearances, ChosenSchemeStartTest, testing::Values("da
 // Following the desktop, the window waits for the portal, up to the bound after asking it.
 class SilentPortalStartTest : public HeldPortalStartTest {
 public:
-    void launched() override
-    {
-        shownBeforeTheBound = mainWindow()->isVisible();
-        manualClock.advance(NodixMacApp::desktopAnswerBound - std::chrono::milliseconds(1));
-        Wait::drain();
-        shownBeforeTheBound = shownBeforeTheBound || mainWindow()->isVisible();
-        manualClock.advance(std::chrono::milliseconds(1));
-    }
+    void launched() override { shownBeforeTheBound = showsBeforeTheBound(manualClock); }
 
     bool shownBeforeTheBound = true;
 };

@@ -65,6 +65,17 @@ public:
                          QSize(1040, 660));
     }
 
+    // The column built without an error, its connecting text held, and its status block.
+    std::pair<QQuickItem *, const QQuickItem *> buildStatus(ViewHarness &view, Status status,
+                                                            Phase phase)
+    {
+        QQuickItem *column = build(view, status, phase, false);
+        if (!column)
+            return {};
+        holdSteps(view);
+        return {column, view.find(QStringLiteral("statusBlock"))};
+    }
+
     // The model moves on; its changes animate to their end.
     void move(QQuickItem *stageItem, Status status, Phase phase, bool error)
     {
@@ -213,10 +224,7 @@ TEST_F(MainColumnTest, TheStatusTextsFadeOnlyBetweenWhatTheyDraw)
     for (const auto &change : changes) {
         SCOPED_TRACE(change.name);
         ViewHarness view(engine);
-        QQuickItem *column = build(view, change.from.status, change.from.phase, false);
-        ASSERT_NE(column, nullptr);
-        holdSteps(view);
-        const QQuickItem *block = view.find(QStringLiteral("statusBlock"));
+        const auto [column, block] = buildStatus(view, change.from.status, change.from.phase);
         ASSERT_NE(block, nullptr);
         const QStringList before = shownTexts(block);
         ASSERT_EQ(before.size(), 2) << before.join(u'|').toStdString();
@@ -267,10 +275,7 @@ TEST_F(MainColumnTest, TheStatusTextsStayWhereTheirTextStaysTheSame)
     for (const auto &change : changes) {
         SCOPED_TRACE(change.name);
         ViewHarness view(engine);
-        QQuickItem *column = build(view, change.from.status, change.from.phase, false);
-        ASSERT_NE(column, nullptr);
-        holdSteps(view);
-        const QQuickItem *block = view.find(QStringLiteral("statusBlock"));
+        const auto [column, block] = buildStatus(view, change.from.status, change.from.phase);
         ASSERT_NE(block, nullptr);
         const QStringList before = shownTexts(block);
         for (const State &state : change.to)

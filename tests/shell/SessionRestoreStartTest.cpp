@@ -2,7 +2,6 @@
 // Secret Service may first have to be started by the bus, or may not answer at all.
 #include "ApplicationFixture.h"
 #include "support/HeldKeychain.h"
-#include "support/ManualClock.h"
 #include "support/ShownTexts.h"
 
 class SessionRestoreStartTest : public ApplicationFixture {
@@ -45,14 +44,7 @@ TEST_F(SessionRestoreStartTest, TheWindowAndItsStartUpGoOnUntilTheKeychainAnswer
 class HeldKeyringStartTest : public SessionRestoreStartTest {
 public:
     Clock &clock() const override { return manualClock; }
-    void launched() override
-    {
-        shownBeforeTheBound = mainWindow()->isVisible();
-        manualClock.advance(NodixMacApp::desktopAnswerBound - std::chrono::milliseconds(1));
-        Wait::drain();
-        shownBeforeTheBound = shownBeforeTheBound || mainWindow()->isVisible();
-        manualClock.advance(std::chrono::milliseconds(1));
-    }
+    void launched() override { shownBeforeTheBound = showsBeforeTheBound(manualClock); }
 
     mutable ManualClock manualClock;
     bool shownBeforeTheBound = true;
