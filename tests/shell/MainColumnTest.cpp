@@ -27,6 +27,12 @@ using Phase = AppModel::ConnectPhase;
 
 const QString timedOut = QStringLiteral("The connection timed out. Please try again.");
 
+// What the column is handed of the model's state.
+struct State {
+    Status status;
+    Phase phase;
+};
+
 QString stateName(Status status, Phase phase, bool error)
 {
     return QStringLiteral("%1/%2%3").arg(QVariant::fromValue(status).toString(),
@@ -190,10 +196,6 @@ TEST_F(MainColumnTest, StandsTheSameWhateverStateItIsBuiltIn)
 // draw after it: a headline that only keys the animation never shows, however faintly.
 TEST_F(MainColumnTest, TheStatusTextsFadeOnlyBetweenWhatTheyDraw)
 {
-    struct State {
-        Status status;
-        Phase phase;
-    };
     const struct {
         const char *name;
         State from;
@@ -252,10 +254,6 @@ TEST_F(MainColumnTest, TheStatusTextsFadeOnlyBetweenWhatTheyDraw)
 // before the next frame.
 TEST_F(MainColumnTest, TheStatusTextsStayWhereTheirTextStaysTheSame)
 {
-    struct State {
-        Status status;
-        Phase phase;
-    };
     const struct {
         const char *name;
         State from;
