@@ -77,6 +77,7 @@ int DesktopFixture::launchAgain(const QProcessEnvironment &environment)
     all.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     all.insert(environment);
     launch.setProcessEnvironment(all);
+    endWithTestProgram(launch);
     launch.start(QStringLiteral(HALVEX_PROGRAM), {});
     // The running copy answers while this one waits, so the event loop goes on meanwhile.
     if (!Wait::until([&] { return launch.state() == QProcess::NotRunning; }, 30'000))
