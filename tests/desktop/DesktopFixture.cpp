@@ -70,6 +70,13 @@ QRect DesktopFixture::rectOf(const QJsonObject &node)
             rect.value(QStringLiteral("height")).toInt()};
 }
 
+QWindow *DesktopFixture::openSheet(const WindowSheet &sheet)
+{
+    const QString name = QString::fromLatin1(sheet.sheet);
+    return clickWhenShown(QString::fromLatin1(sheet.button)) && opens(name) ? windowNamed(name)
+                                                                            : nullptr;
+}
+
 int DesktopFixture::launchAgain(const QProcessEnvironment &environment)
 {
     QProcess launch;

@@ -35,16 +35,11 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
     windowNamed(primer)->close();
     ASSERT_TRUE(closes(primer));
 
-    const struct {
-        const char *button;
-        const char *sheet;
-    } sheets[] = {{"settingsButton", "settingsSheetWindow"}, {"accountChip", "accountSheetWindow"}};
-    for (const auto &c : sheets) {
+    for (const WindowSheet &c : windowSheets) {
         SCOPED_TRACE(c.sheet);
         const QString name = QString::fromLatin1(c.sheet);
-        ASSERT_TRUE(clickWhenShown(QString::fromLatin1(c.button)));
-        ASSERT_TRUE(opens(name));
-        QWindow *sheet = windowNamed(name);
+        QWindow *sheet = openSheet(c);
+        ASSERT_NE(sheet, nullptr);
         ASSERT_TRUE(swayShows(sheet, focused));
         const QJsonObject window = nodeOf(mainWindow());
         ASSERT_TRUE(sway().command(QStringLiteral("[con_id=%1] focus")
