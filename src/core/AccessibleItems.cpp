@@ -2,6 +2,7 @@
 
 #include "AccessibleState.h"
 
+#include <QQuickWindow>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -53,6 +54,10 @@ QAccessible::State AccessibleItem::state() const
 {
     QAccessible::State state = QAccessibleQuickItem::state();
     state.disabled = !item()->isEnabled();
+    // Qt Quick gives the active focus to every focus scope around the focused item too, and a
+    // window that is not shown keeps its focus item: one object has the focus, in a shown window.
+    const QQuickWindow *window = item()->window();
+    state.focused = window && window->isVisible() && window->activeFocusItem() == item();
     if (const AccessibleState *extra = AccessibleState::of(item())) {
         state.busy = extra->busy();
         state.expandable = extra->expandable();

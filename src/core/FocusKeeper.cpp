@@ -1,5 +1,9 @@
 #include "FocusKeeper.h"
 
+#include "SheetActivation.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+
 namespace {
 
 // Why `item` got the focus: a control keeps it, so a focus given back shows the same.
@@ -32,6 +36,8 @@ FocusKeeper::FocusKeeper(QObject *parent)
 {
 }
 
+FocusKeeper::~FocusKeeper() = default;
+
 void FocusKeeper::setWindow(QQuickWindow *window)
 {
     if (window == m_window)
@@ -41,9 +47,11 @@ void FocusKeeper::setWindow(QQuickWindow *window)
     m_window = window;
     m_lastControl = nullptr;
     m_controlHadFocus = false;
+    m_sheetActivation.reset();
     if (window) {
         m_focusChanges =
             connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::noteFocus);
+        m_sheetActivation = std::make_unique<SheetActivation>(window);
     }
     emit windowChanged();
 }
@@ -69,11 +77,14 @@ void FocusKeeper::noteFocus()
 void FocusKeeper::remember(QQuickItem *control)
 {
     const Qt::FocusReason reason = reasonOf(control);
-    // Back with its window, a control shows its focus again as it showed it before.
-    if (control == m_lastControl && reason == Qt::ActiveWindowFocusReason)
-        control->setProperty("focusReason", QVariant::fromValue(m_reason));
-    else
+    // Back with its window, a control shows its focus again as it showed it before; not while a
+    // sheet blocks the window, whose keyboard is the sheet's.
+    if (control == m_lastControl && reason == Qt::ActiveWindowFocusReason) {
+        if (!QGuiApplicationPrivate::instance()->isWindowBlocked(m_window))
+            control->setProperty("focusReason", QVariant::fromValue(m_reason));
+    } else {
         m_reason = reason;
+    }
     m_lastControl = control;
     m_controlHadFocus = true;
     // Qt leaves the focus on a control that is hidden.

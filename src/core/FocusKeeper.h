@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class SheetActivation;
 
 // Keeps a window's keyboard focus on a control, as every desktop does. When the focus falls off
 // the controls onto the window itself or onto a scope around the control that had it (a menu, a
@@ -13,7 +16,8 @@
 // if it showed; where that control cannot take it any more, to the window's first control. So Tab
 // goes on from there, Escape reaches the window and assistive tools hear where the focus is.
 // Controls inside a popup never count as the last control: the popup's opener does. Every window
-// of the program holds one.
+// of the program holds one. A sheet's keeps the keyboard on the sheet (SheetActivation), and a
+// window that a sheet blocks shows no focus ring.
 class FocusKeeper : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +25,7 @@ class FocusKeeper : public QObject {
 
 public:
     explicit FocusKeeper(QObject *parent = nullptr);
+    ~FocusKeeper() override;
 
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
@@ -41,6 +46,7 @@ private:
     QQuickItem *firstControl() const;
 
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<SheetActivation> m_sheetActivation;
     QMetaObject::Connection m_focusChanges;
     QMetaObject::Connection m_hiding;
     // The control that had the focus last, and why it got it.

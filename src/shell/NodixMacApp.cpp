@@ -6,6 +6,7 @@
 #include "accounts/GoogleSignInClient.h"
 #include "connection/SystemExtensionManager.h"
 #include "core/AccessibleItems.h"
+#include "core/AccessibleWindows.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "platform/VPNPreferences.h"
@@ -43,6 +44,7 @@ bool NodixMacApp::start(const ActivationToken &launchToken)
 {
     registerShellModules();
     AccessibleItems::install();
+    AccessibleWindows::install();
     prepareEngine(m_engine);
     m_engine.setInitialProperties(
         {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -223,4 +224,59 @@ TEST_F(FocusKeeperTest, TheKeeperLeavesAFocusThatWasNeverLost)
     item("page")->forceActiveFocus();
     Wait::drain();
     EXPECT_EQ(window->activeFocusItem(), item("page"));
+}
+
+// A window-modal sheet over the window, with a keeper of its own.
+constexpr auto sheetSource = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Halvex.Core
+
+Window {
+    id: sheet
+
+    width: 200
+    height: 100
+    flags: Qt.Dialog
+    modality: Qt.WindowModal
+
+    FocusKeeper {
+        window: sheet
+    }
+
+    Button { objectName: "sheetButton"; text: "In the sheet"; focus: true }
+}
+)";
+
+TEST_F(FocusKeeperTest, AWindowASheetBlocksHandsTheKeyboardToTheSheetAndShowsNoRing)
+{
+    QQuickItem *control = item("last");
+    ASSERT_TRUE(KeyboardFocus::tabTo(window, control));
+    QFile file(folder.filePath(u"Sheet.qml"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(sheetSource);
+    file.close();
+    ViewHarness sheetView(engine);
+    QQuickWindow *sheet = sheetView.loadWindow(QUrl::fromLocalFile(file.fileName()));
+    ASSERT_NE(sheet, nullptr);
+    sheet->setTransientParent(window);
+    sheet->show();
+    sheet->requestActivate();
+    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == sheet; }));
+
+    QSignalSpy ring(control, SIGNAL(visualFocusChanged()));
+    QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
+    window->requestActivate();
+    // The window is focused, and then the sheet again.
+    const auto focusedAt = [&](qsizetype index) {
+        return focused.size() > index ? focused.at(index).constFirst().value<QWindow *>() : nullptr;
+    };
+    EXPECT_TRUE(Wait::until([&] { return focusedAt(1) == sheet; }));
+    EXPECT_EQ(focusedAt(0), window);
+    EXPECT_EQ(ring.count(), 0);
+
+    sheet->close();
+    window->requestActivate();
+    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == window; }));
+    EXPECT_TRUE(control->property("visualFocus").toBool());
 }

@@ -70,6 +70,13 @@ QRect DesktopFixture::rectOf(const QJsonObject &node)
             rect.value(QStringLiteral("height")).toInt()};
 }
 
+QWindow *DesktopFixture::openSheet(const WindowSheet &sheet)
+{
+    const QString name = QString::fromLatin1(sheet.sheet);
+    return clickWhenShown(QString::fromLatin1(sheet.button)) && opens(name) ? windowNamed(name)
+                                                                            : nullptr;
+}
+
 int DesktopFixture::launchAgain(const QProcessEnvironment &environment)
 {
     QProcess launch;
@@ -77,6 +84,7 @@ int DesktopFixture::launchAgain(const QProcessEnvironment &environment)
     all.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     all.insert(environment);
     launch.setProcessEnvironment(all);
+    endWithTestProgram(launch);
     launch.start(QStringLiteral(HALVEX_PROGRAM), {});
     // The running copy answers while this one waits, so the event loop goes on meanwhile.
     if (!Wait::until([&] { return launch.state() == QProcess::NotRunning; }, 30'000))

@@ -7,6 +7,14 @@
 #include <QJsonArray>
 #include <QProcess>
 
+// A sheet of the main window, and the button of the window that opens it.
+struct WindowSheet {
+    const char *button;
+    const char *sheet;
+};
+inline constexpr WindowSheet windowSheets[] = {{"settingsButton", "settingsSheetWindow"},
+                                               {"accountChip", "accountSheetWindow"}};
+
 // The whole program on a real desktop (a headless sway, natively or through its X server), with
 // the same single-instance socket as the installed program, so that a real second launch of the
 // program's binary reaches it; sway says what it did with each window.
@@ -24,6 +32,8 @@ public:
     // Waits until sway's node of `window` satisfies `condition`.
     bool swayShows(QWindow *window, const std::function<bool(const QJsonObject &)> &condition);
     static QRect rectOf(const QJsonObject &node);
+    // Opens the sheet with its button; its window once it shows, else null.
+    QWindow *openSheet(const WindowSheet &sheet);
 
     // Launches the program's binary as a user's launcher would, with `environment` added; its
     // exit code, or -1 when it did not end.

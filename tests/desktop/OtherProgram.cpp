@@ -4,6 +4,7 @@
 
 OtherProgram::OtherProgram()
 {
+    endWithTestProgram(m_process);
     m_process.start(QStringLiteral(HALVEX_OTHER_PROGRAM), {});
 }
 
@@ -18,6 +19,7 @@ bool OtherProgram::pressAKey()
 {
     // Typed through a keyboard of its own, which comes for the key and goes again.
     QProcess keyboard;
+    endWithTestProgram(keyboard);
     keyboard.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
     return Wait::until([&] { return keyboard.state() == QProcess::NotRunning; }) &&
            keyboard.exitCode() == 0 && nextLine() == QLatin1String("pressed");

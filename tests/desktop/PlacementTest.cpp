@@ -78,19 +78,14 @@ TEST_F(PlacementTest, EverySheetStandsOverTheMainWindow)
     windowNamed(primer)->close();
     ASSERT_TRUE(closes(primer));
 
-    const struct {
-        const char *button;
-        const char *sheet;
-    } sheets[] = {{"settingsButton", "settingsSheetWindow"}, {"accountChip", "accountSheetWindow"}};
-    for (const auto &c : sheets) {
+    for (const WindowSheet &c : windowSheets) {
         SCOPED_TRACE(c.sheet);
-        const QString name = QString::fromLatin1(c.sheet);
-        ASSERT_TRUE(clickWhenShown(QString::fromLatin1(c.button)));
-        ASSERT_TRUE(opens(name));
-        expectOverTheMainWindow(windowNamed(name));
-        shoot(name);
-        windowNamed(name)->close();
-        ASSERT_TRUE(closes(name));
+        QWindow *sheet = openSheet(c);
+        ASSERT_NE(sheet, nullptr);
+        expectOverTheMainWindow(sheet);
+        shoot(QString::fromLatin1(c.sheet));
+        sheet->close();
+        ASSERT_TRUE(closes(QString::fromLatin1(c.sheet)));
     }
 }
 

@@ -14,6 +14,7 @@ class RunningProgram {
 public:
     explicit RunningProgram(const QStringList &arguments)
     {
+        endWithTestProgram(m_process);
         m_process.start(QStringLiteral(HALVEX_DEVBACKEND), arguments);
     }
     ~RunningProgram()

@@ -7,6 +7,7 @@
 #include "support/LanguageScope.h"
 
 #include <QKeyEvent>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using Status = VPNManager::Status;
@@ -423,4 +424,53 @@ TEST_F(AccessibleApplicationTest, TheAccountScreenAndAnEmailSignInWorkByAccessib
     EXPECT_EQ(faultsIn(account), "");
     EXPECT_EQ(unreachedIn(account), "");
     EXPECT_TRUE(textsIn(account).contains(address));
+}
+
+// Assistive tools hear only what is shown: the program's windows are the shown ones, not the
+// system's question before it is asked nor the tray's panel once closed, and of all the
+// program's objects one has the focus, also where a scrolling page holds the focused control.
+TEST_F(AccessibleApplicationTest, AssistiveToolsHearOnlyShownWindowsAndOneFocus)
+{
+    defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    ASSERT_TRUE(enterByActions());
+    const QString panel = QStringLiteral("menuBarPanel");
+    app->menuBarExtra()->togglePanel();
+    ASSERT_TRUE(opens(panel));
+    QQuickWindow *panelWindow = windowNamed(panel);
+    ASSERT_TRUE(startedUp());
+    panelWindow->requestActivate();
+    ASSERT_TRUE(Wait::until([&] { return panelWindow->isActive(); }));
+    for (int key = 0; key < 4; ++key)
+        QTest::keyClick(panelWindow, Qt::Key_Tab);
+    ASSERT_NE(panelWindow->activeFocusItem(), nullptr);
+    app->menuBarExtra()->togglePanel();
+    ASSERT_TRUE(closes(panel));
+
+    ASSERT_TRUE(pressIn(main, Button, QStringLiteral("Settings")));
+    ASSERT_TRUE(opens(settings));
+    QQuickWindow *settingsWindow = windowNamed(settings);
+    settingsWindow->requestActivate();
+    ASSERT_TRUE(Wait::until([&] { return settingsWindow->isActive(); }));
+    for (int key = 0; key < 4; ++key)
+        QTest::keyClick(settingsWindow, Qt::Key_Tab);
+
+    QAccessibleInterface *program = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(program, nullptr);
+    QStringList notShown;
+    QStringList focused;
+    for (int index = 0; index < program->childCount(); ++index) {
+        QAccessibleInterface *window = program->child(index);
+        if (!window->window()->isVisible())
+            notShown.append(window->text(QAccessible::Name));
+        for (QAccessibleInterface *object : AccessibleTree::walk(window->window())) {
+            if (object->state().focused)
+                focused.append(AccessibleTree::describe(object));
+        }
+    }
+    EXPECT_THAT(notShown, testing::IsEmpty());
+    EXPECT_EQ(focused.size(), 1) << focused.join(u'\n').toStdString();
+    QAccessibleInterface *closedPanel = QAccessible::queryAccessibleInterface(panelWindow);
+    EXPECT_EQ(closedPanel->focusChild(), nullptr);
+    EXPECT_EQ(closedPanel->childCount(), 0);
+    EXPECT_TRUE(closedPanel->text(QAccessible::Name).isEmpty());
 }

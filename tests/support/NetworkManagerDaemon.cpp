@@ -101,6 +101,7 @@ int run(const QString &program, const QStringList &arguments, QString *output = 
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    endWithTestProgram(process);
     process.start(program, arguments);
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
         return -1;

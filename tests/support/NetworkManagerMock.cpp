@@ -28,6 +28,7 @@ bool NetworkManagerMock::start()
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
     m_service.setProcessEnvironment(environment);
     m_service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithTestProgram(m_service);
     m_service.start(QStringLiteral(HALVEX_DBUSMOCK_PYTHON),
                     {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
                      QStringLiteral(HALVEX_NETWORKMANAGER_TEMPLATE)});

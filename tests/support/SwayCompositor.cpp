@@ -10,9 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtEndian>
-#include <csignal>
 #include <pwd.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -75,12 +73,7 @@ SwayCompositor::~SwayCompositor()
 {
     m_keyboard.kill();
     m_keyboard.waitForFinished(answerTimeoutMs);
-    if (m_sway.state() == QProcess::NotRunning)
-        return;
-    m_sway.terminate();
-    if (!m_sway.waitForFinished(answerTimeoutMs))
-        m_sway.kill();
-    m_sway.waitForFinished(answerTimeoutMs);
+    endGroup(m_sway);
 }
 
 std::optional<QString> SwayCompositor::unavailableReason()
@@ -101,7 +94,11 @@ bool SwayCompositor::start()
         return false;
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    // The test command finds what is left of its run by the mark it hands down.
+    for (const char *inherited : {"PATH", "HALVEX_TEST_RUN"}) {
+        if (qEnvironmentVariableIsSet(inherited))
+            environment.insert(QLatin1String(inherited), qEnvironmentVariable(inherited));
+    }
     environment.insert(QStringLiteral("HOME"), m_folder.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
@@ -115,8 +112,10 @@ bool SwayCompositor::start()
                 return false;
         }
     }
-    startAsOwner(m_sway, {QStringLiteral("sway"), QStringLiteral("--debug"),
-                          QStringLiteral("--config"), path(QStringLiteral("config"))});
+    // Its X server is no child of it, and ends only with the group.
+    const QStringList sway = asOwner({QStringLiteral("sway"), QStringLiteral("--debug"),
+                                      QStringLiteral("--config"), path(QStringLiteral("config"))});
+    startInGroupOfItsOwn(m_sway, sway.first(), sway.mid(1));
     static const QRegularExpression xDisplay(QStringLiteral("Starting Xwayland on (:[0-9]+)"));
     const bool ready = Wait::until(
         [&] {
@@ -130,27 +129,19 @@ bool SwayCompositor::start()
     return !m_x11Display.isEmpty() && letThisUserIn() && plugInAKeyboard();
 }
 
-// Whatever becomes of the test, what it started ends with it.
-void SwayCompositor::endWithThisProcess(QProcess &process)
+QStringList SwayCompositor::asOwner(const QStringList &command)
 {
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-void SwayCompositor::startAsOwner(QProcess &process, const QStringList &command) const
-{
-    endWithThisProcess(process);
-    if (geteuid() != 0) {
-        process.start(command.first(), command.mid(1));
-        return;
-    }
+    if (geteuid() != 0)
+        return command;
     // A change of user clears the signal on death, so setpriv sets it again afterwards.
     const passwd user = *nobody();
-    process.start(QStringLiteral("setpriv"),
-                  QStringList{QStringLiteral("--reuid=%1").arg(user.pw_uid),
-                              QStringLiteral("--regid=%1").arg(user.pw_gid),
-                              QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=TERM"),
-                              QStringLiteral("--")} +
-                      command);
+    return QStringList{QStringLiteral("setpriv"),
+                       QStringLiteral("--reuid=%1").arg(user.pw_uid),
+                       QStringLiteral("--regid=%1").arg(user.pw_gid),
+                       QStringLiteral("--clear-groups"),
+                       QStringLiteral("--pdeathsig=KILL"),
+                       QStringLiteral("--")} +
+           command;
 }
 
 // A desktop has a keyboard, and programs bind to it as they start: a virtual one that stays
@@ -160,7 +151,7 @@ bool SwayCompositor::plugInAKeyboard()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay());
     m_keyboard.setProcessEnvironment(environment);
-    endWithThisProcess(m_keyboard);
+    endWithTestProgram(m_keyboard);
     m_keyboard.start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("2000000000"),
                                                QStringLiteral("-k"), QStringLiteral("Shift_L")});
     return Wait::until([&] {
@@ -180,7 +171,10 @@ bool SwayCompositor::letThisUserIn()
     QProcessEnvironment environment = m_sway.processEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_x11Display);
     xhost.setProcessEnvironment(environment);
-    startAsOwner(xhost, {QStringLiteral("xhost"), QStringLiteral("+si:localuser:root")});
+    endWithTestProgram(xhost);
+    const QStringList command =
+        asOwner({QStringLiteral("xhost"), QStringLiteral("+si:localuser:root")});
+    xhost.start(command.first(), command.mid(1));
     return xhost.waitForFinished(answerTimeoutMs) && xhost.exitStatus() == QProcess::NormalExit &&
            xhost.exitCode() == 0;
 }
@@ -191,6 +185,7 @@ bool SwayCompositor::screenshot(const QString &path)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay());
     grim.setProcessEnvironment(environment);
+    endWithTestProgram(grim);
     grim.start(QStringLiteral("grim"), {path});
     return Wait::until([&] { return grim.state() == QProcess::NotRunning; }) &&
            grim.exitCode() == 0;

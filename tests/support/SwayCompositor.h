@@ -43,9 +43,8 @@ public:
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
     std::optional<QByteArray> ask(quint32 type, const QByteArray &payload);
-    static void endWithThisProcess(QProcess &process);
-    // Runs `command` as the user sway runs as.
-    void startAsOwner(QProcess &process, const QStringList &command) const;
+    // The command line that runs `command` as the user sway runs as.
+    static QStringList asOwner(const QStringList &command);
     bool letThisUserIn();
     bool plugInAKeyboard();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -9,6 +10,13 @@ class QProcess;
 
 // A child started after this goes when the test program goes, however the program ends.
 void endWithTestProgram(QProcess &process);
+
+// Starts `program` in a process group of its own that ends as a whole, with whatever the program
+// started meanwhile (a child it let go of too): when endGroup() is called, when `process` goes,
+// or when the test program ends, however it ends.
+void startInGroupOfItsOwn(QProcess &process, const QString &program, const QStringList &arguments);
+// Ends the group of a program started by startInGroupOfItsOwn() and waits for the program.
+void endGroup(QProcess &process);
 
 namespace Wait {
 
