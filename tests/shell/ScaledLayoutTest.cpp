@@ -17,23 +17,27 @@ const QString accountSheet = QStringLiteral("accountSheetWindow");
 // What rounding to whole pixels may move an item at a fractional scale, in points.
 constexpr qreal tolerance = 1;
 
-QJsonArray rectangle(const QRectF &rect)
-{
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
-}
+// Where an item lies in its window's scene, and the text it shows, if any: a text that differs
+// between two runs (a device's time of last activity) takes a width of its own.
+struct Place {
+    QRectF rect;
+    QString text;
 
-QRectF rectangle(const QJsonValue &value)
-{
-    const QJsonArray array = value.toArray();
-    return {array.at(0).toDouble(), array.at(1).toDouble(), array.at(2).toDouble(),
-            array.at(3).toDouble()};
-}
+    QJsonArray toJson() const { return {rect.x(), rect.y(), rect.width(), rect.height(), text}; }
+    static Place fromJson(const QJsonValue &value)
+    {
+        const QJsonArray array = value.toArray();
+        return {QRectF(array.at(0).toDouble(), array.at(1).toDouble(), array.at(2).toDouble(),
+                       array.at(3).toDouble()),
+                array.at(4).toString()};
+    }
+};
 
 // The window's size and where each shown named item lies in its scene. Items of one name (rows
 // of a list) are told apart by their place, top to bottom, whatever order they were made in.
 QJsonObject placesIn(QQuickWindow *window)
 {
-    std::map<QString, QList<QRectF>> named;
+    std::map<QString, QList<Place>> named;
     visitScene({window->contentItem()}, [&](QObject *object) {
         auto *item = qobject_cast<QQuickItem *>(object);
         if (!item)
@@ -41,26 +45,38 @@ QJsonObject placesIn(QQuickWindow *window)
         if (!item->isVisible())
             return SceneVisit::skipParts;
         if (!item->objectName().isEmpty())
-            named[item->objectName()].append(item->mapRectToScene(item->boundingRect()));
+            named[item->objectName()].append(
+                {item->mapRectToScene(item->boundingRect()), item->property("text").toString()});
         return SceneVisit::goOn;
     });
-    QJsonObject places{{"window", rectangle(QRectF(0, 0, window->width(), window->height()))}};
-    for (auto &[name, rects] : named) {
-        std::sort(rects.begin(), rects.end(), [](const QRectF &a, const QRectF &b) {
-            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+    QJsonObject places{
+        {"window", Place{QRectF(0, 0, window->width(), window->height()), {}}.toJson()}};
+    for (auto &[name, found] : named) {
+        std::sort(found.begin(), found.end(), [](const Place &a, const Place &b) {
+            return std::pair(a.rect.y(), a.rect.x()) < std::pair(b.rect.y(), b.rect.x());
         });
-        for (qsizetype i = 0; i < rects.size(); ++i)
+        for (qsizetype i = 0; i < found.size(); ++i)
             places.insert(i == 0 ? name : QStringLiteral("%1#%2").arg(name).arg(i),
-                          rectangle(rects.at(i)));
+                          found.at(i).toJson());
     }
     return places;
 }
 
-bool near(const QRectF &a, const QRectF &b)
+bool near(const Place &a, const Place &b)
 {
-    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance &&
-           std::abs(a.width() - b.width()) <= tolerance &&
-           std::abs(a.height() - b.height()) <= tolerance;
+    const auto close = [](qreal one, qreal other) { return std::abs(one - other) <= tolerance; };
+    return close(a.rect.x(), b.rect.x()) && close(a.rect.y(), b.rect.y()) &&
+           (a.text != b.text || close(a.rect.width(), b.rect.width())) &&
+           close(a.rect.height(), b.rect.height());
+}
+
+QString described(const QRectF &rect)
+{
+    return QStringLiteral("(%1, %2 %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 void expectSamePlaces(const QJsonObject &expected, const QJsonObject &scaled)
@@ -71,19 +87,11 @@ void expectSamePlaces(const QJsonObject &expected, const QJsonObject &scaled)
         const QJsonObject theirs = scaled.value(screen.key()).toObject();
         QStringList moved;
         for (auto item = ours.begin(); item != ours.end(); ++item) {
-            const QRectF at1x = rectangle(item.value());
-            const QRectF atScale = rectangle(theirs.value(item.key()));
+            const Place at1x = Place::fromJson(item.value());
+            const Place atScale = Place::fromJson(theirs.value(item.key()));
             if (!theirs.contains(item.key()) || !near(at1x, atScale))
-                moved.append(QStringLiteral("%1: (%2, %3 %4x%5) became (%6, %7 %8x%9)")
-                                 .arg(item.key())
-                                 .arg(at1x.x())
-                                 .arg(at1x.y())
-                                 .arg(at1x.width())
-                                 .arg(at1x.height())
-                                 .arg(atScale.x())
-                                 .arg(atScale.y())
-                                 .arg(atScale.width())
-                                 .arg(atScale.height()));
+                moved.append(item.key() + QStringLiteral(": ") + described(at1x.rect) +
+                             QStringLiteral(" became ") + described(atScale.rect));
         }
         for (auto item = theirs.begin(); item != theirs.end(); ++item) {
             if (!ours.contains(item.key()))
