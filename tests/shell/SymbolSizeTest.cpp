@@ -1,5 +1,5 @@
 // The symbols and images at the sizes the design gives them, in a layout as the screens place
-// them: the same size in points on a screen of every scale.
+// them: the same size in points on a screen of every scale, drawn at its pixel ratio.
 #include "core/SymbolIcons.h"
 #include "support/ScaledRun.h"
 #include "support/Settled.h"
@@ -13,36 +13,38 @@
 
 namespace {
 
+// A symbol of the icon table, or the Google mark where `symbol` is null, at a size the design
+// gives it.
 struct DesignedSymbol {
     const char *where;
-    const char *item;
-    qreal size;
+    const char *symbol;
+    int size;
+
+    QByteArray item() const
+    {
+        const QByteArray size = QByteArray::number(this->size);
+        if (!symbol)
+            return "PointImage { source: \"qrc:/halvex/images/GoogleG.svg\"; size: " + size + " }";
+        return "Icon { name: \"" + QByteArray(symbol) + "\"; size: " + size + " }";
+    }
 };
 
 // Where the screens show each size.
 const DesignedSymbol designed[] = {
-    {"settings: the up-down marks beside Appearance and Protocol",
-     R"(Icon { name: "chevron.up.chevron.down"; size: 11 })", 11},
-    {"tray panel: the hovered row's bolt", R"(Icon { name: "bolt.fill"; size: 12 })", 12},
-    {"settings: the chevron of a row", R"(Icon { name: "chevron.right"; size: 13 })", 13},
-    {"node list: the warning triangle of a load error",
-     R"(Icon { name: "exclamationmark.triangle.fill"; size: 14 })", 14},
-    {"main window: the account chip's person", R"(Icon { name: "person.crop.circle"; size: 15 })",
-     15},
-    {"sign-in: the envelope in the e-mail field", R"(Icon { name: "envelope.fill"; size: 15 })",
-     15},
-    {"account: the Devices header's symbol",
-     R"(Icon { name: "laptopcomputer.and.iphone"; size: 16 })", 16},
-    {"sign-in: the Apple mark", R"(Icon { name: "applelogo"; size: 17 })", 17},
-    {"sign-in: the Google mark",
-     R"(PointImage { source: "qrc:/halvex/images/GoogleG.svg"; size: 18 })", 18},
-    {"tray panel: the status emblem's shield",
-     R"(Icon { name: "shield.lefthalf.filled"; size: 20 })", 20},
-    {"main window: the logo tile", R"(Icon { name: "LogoMark"; size: 22 })", 22},
-    {"account: the close button", R"(Icon { name: "xmark.circle.fill"; size: 26 })", 26},
-    {"account: the guest's person",
-     R"(Icon { name: "person.crop.circle.badge.questionmark"; size: 30 })", 30},
-    {"language chooser: the badge's globe", R"(Icon { name: "globe"; size: 34 })", 34},
+    {"settings: the up-down marks beside Appearance and Protocol", "chevron.up.chevron.down", 11},
+    {"tray panel: the hovered row's bolt", "bolt.fill", 12},
+    {"settings: the chevron of a row", "chevron.right", 13},
+    {"node list: the warning triangle of a load error", "exclamationmark.triangle.fill", 14},
+    {"main window: the account chip's person", "person.crop.circle", 15},
+    {"sign-in: the envelope in the e-mail field", "envelope.fill", 15},
+    {"account: the Devices header's symbol", "laptopcomputer.and.iphone", 16},
+    {"sign-in: the Apple mark", "applelogo", 17},
+    {"sign-in: the Google mark", nullptr, 18},
+    {"tray panel: the status emblem's shield", "shield.lefthalf.filled", 20},
+    {"main window: the logo tile", "LogoMark", 22},
+    {"account: the close button", "xmark.circle.fill", 26},
+    {"account: the guest's person", "person.crop.circle.badge.questionmark", 30},
+    {"language chooser: the badge's globe", "globe", 34},
 };
 
 const ScreenScale scales[] = {
@@ -57,9 +59,22 @@ QByteArray rows()
     QByteArray qml = "import QtQuick\nimport QtQuick.Layouts\nimport Halvex.Core\n"
                      "ColumnLayout {\n    spacing: 0\n";
     for (const DesignedSymbol &symbol : designed)
-        qml += "    RowLayout { " + QByteArray(symbol.item) + " }\n";
+        qml += "    RowLayout { " + symbol.item() + " }\n";
     return qml + "}\n";
 }
+
+// The symbol images as the program draws them, noting the size in pixels each was asked for.
+class RecordingSymbols : public SymbolImageProvider {
+public:
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        requested.insert(id.section(u'?', 0, 0),
+                         QJsonArray{requestedSize.width(), requestedSize.height()});
+        return SymbolImageProvider::requestImage(id, size, requestedSize);
+    }
+
+    QJsonObject requested;
+};
 
 } // namespace
 
@@ -68,10 +83,11 @@ protected:
     SymbolSizeTest()
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
-        SymbolIcons::install(engine);
+        engine.addImageProvider(QStringLiteral("symbol"), symbols);
     }
 
-    // The size each symbol took in its row, in the table's order, and the window's pixel ratio.
+    // The size each symbol took in its row, in the table's order ("sizes"), the pixels each
+    // symbol image was drawn with ("pixels") and the window's pixel ratio ("ratio").
     QJsonObject laidOut()
     {
         QFile file(folder.filePath(QStringLiteral("Rows.qml")));
@@ -86,7 +102,9 @@ protected:
             const QQuickItem *symbol = row->childItems().value(0);
             sizes.append(QJsonArray{symbol->width(), symbol->height(), row->height()});
         }
-        return {{"ratio", view.window()->effectiveDevicePixelRatio()}, {"sizes", sizes}};
+        return {{"ratio", view.window()->effectiveDevicePixelRatio()},
+                {"sizes", sizes},
+                {"pixels", symbols->requested}};
     }
 
     void expectTheDesignedSizes(const QJsonObject &record)
@@ -102,8 +120,25 @@ protected:
         }
     }
 
+    // Each symbol image was drawn at the window's pixel ratio: as sharp as the screen, and no
+    // larger than it shows.
+    void expectDrawnAtTheRatio(const QJsonObject &record)
+    {
+        const qreal ratio = record.value(QStringLiteral("ratio")).toDouble();
+        const QJsonObject pixels = record.value(QStringLiteral("pixels")).toObject();
+        for (const DesignedSymbol &symbol : designed) {
+            if (!symbol.symbol)
+                continue;
+            SCOPED_TRACE(symbol.where);
+            const int side = qRound(symbol.size * ratio);
+            EXPECT_EQ(pixels.value(QLatin1String(symbol.symbol)), (QJsonArray{side, side}));
+        }
+    }
+
     MessageCollector messages;
     QTemporaryDir folder;
+    // Owned by the engine.
+    RecordingSymbols *symbols = new RecordingSymbols;
     QQmlEngine engine;
     ViewHarness view{engine};
 };
@@ -116,10 +151,12 @@ TEST_P(SymbolSizeTest, EachSymbolTakesItsDesignedSizeInPoints)
     if (ScaledRun::handToParent(record))
         return;
     expectTheDesignedSizes(record);
+    expectDrawnAtTheRatio(record);
     const std::optional<QJsonObject> scaled = ScaledRun::rerun(GetParam());
     ASSERT_TRUE(scaled);
     ASSERT_EQ(scaled->value(QStringLiteral("ratio")).toDouble(), GetParam().ratio);
     expectTheDesignedSizes(*scaled);
+    expectDrawnAtTheRatio(*scaled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SymbolSizeTest, testing::ValuesIn(scales),
