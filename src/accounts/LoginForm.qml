@@ -102,13 +102,9 @@ Column {
             title: form.login.googleTitle
             onClicked: form.login.signInWithGoogle()
 
-            Image {
-                width: 18
-                height: 18
+            PointImage {
+                size: 18
                 source: "qrc:/halvex/images/GoogleG.svg"
-                sourceSize: Qt.size(Math.ceil(18 * Screen.devicePixelRatio),
-                                    Math.ceil(18 * Screen.devicePixelRatio))
-                fillMode: Image.PreserveAspectFit
             }
         }
 

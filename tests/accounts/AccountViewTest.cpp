@@ -352,10 +352,8 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
         const QQuickItem *link = inSheet(window, u"addEmailDifferentButton"_qs);
         ASSERT_NE(link, nullptr);
         const QRectF box = link->mapRectToScene(link->boundingRect());
-        const QColor inside =
-            image.pixelColor(QPointF(box.center().x(), box.bottom() - 1).toPoint());
-        const QColor below =
-            image.pixelColor(QPointF(box.center().x(), box.bottom() + 4).toPoint());
+        const QColor inside = colourAt(image, QPointF(box.center().x(), box.bottom() - 1));
+        const QColor below = colourAt(image, QPointF(box.center().x(), box.bottom() + 4));
         EXPECT_LE(std::abs(inside.lightness() - below.lightness()), 3)
             << inside.name().toStdString() << " over " << below.name().toStdString();
     }

@@ -216,8 +216,8 @@ TEST_P(LoginViewTest, AsASheetItClosesOnRequestAndOnceSignedIn)
     ASSERT_FALSE(sheet.isNull()) << movingParts(view.window()).join(u", ").toStdString();
     for (const int y : {100, 300, 500}) {
         SCOPED_TRACE(y);
-        EXPECT_EQ(sheet.pixelColor(12, y).name().toStdString(),
-                  sheet.pixelColor(230, y).name().toStdString());
+        EXPECT_EQ(colourAt(sheet, QPointF(12, y)).name().toStdString(),
+                  colourAt(sheet, QPointF(230, y)).name().toStdString());
     }
     saveShot(u"LoginView-sheet-email-"_qs + appearance());
 
@@ -261,8 +261,8 @@ TEST_P(LoginViewTest, TypedTextIsInPublicSansAndTheOtherAddressLinkIsPlainText)
     const QQuickItem *link = item(u"loginDifferentEmailButton"_qs);
     const QRectF box = link->mapRectToScene(link->boundingRect());
     const auto near = [&](QPointF inside, QPointF beside) {
-        const QColor a = image.pixelColor(inside.toPoint());
-        const QColor b = image.pixelColor(beside.toPoint());
+        const QColor a = colourAt(image, inside);
+        const QColor b = colourAt(image, beside);
         return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
                std::abs(a.blue() - b.blue()) <= 6;
     };

@@ -194,7 +194,7 @@ TEST_P(LanguageStartupView, TheFocusRingCannotBeTakenForTheSelection)
     ASSERT_FALSE(image.isNull()) << movingParts(view.window()).join(u", ").toStdString();
     const auto pixel = [&](const QQuickItem *row, qreal dx) {
         const QRectF box = row->mapRectToScene(row->boundingRect());
-        return image.pixelColor(QPointF(box.left() + dx, box.center().y()).toPoint());
+        return colourAt(image, QPointF(box.left() + dx, box.center().y()));
     };
     const auto accentLike = [](const QColor &colour) {
         return colour.red() - std::max(colour.green(), colour.blue()) > 40;

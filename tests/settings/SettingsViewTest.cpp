@@ -146,7 +146,7 @@ TEST_P(SettingsView, AnOpenMenuHidesTheCardBeneathIt)
     ASSERT_NE(surface, nullptr);
     // Inside the border, beside the items.
     const QPointF inside = surface->mapToScene(QPointF(3, surface->height() / 2));
-    const QColor pixel = image.pixelColor(inside.toPoint());
+    const QColor pixel = colourAt(image, inside);
     const QColor expected =
         Theme::menuFill(GetParam() ? Theme::Appearance::dark : Theme::Appearance::light);
     EXPECT_EQ(pixel.name().toStdString(), expected.name().toStdString());

@@ -142,5 +142,14 @@ bool Wait::settled(QQuickWindow *window)
 
 QImage settledFrame(QQuickWindow *window)
 {
-    return Wait::settled(window) ? window->grabWindow() : QImage();
+    if (!Wait::settled(window))
+        return {};
+    QImage frame = window->grabWindow();
+    frame.setDevicePixelRatio(window->effectiveDevicePixelRatio());
+    return frame;
+}
+
+QColor colourAt(const QImage &frame, QPointF scenePoint)
+{
+    return frame.pixelColor((scenePoint * frame.devicePixelRatio()).toPoint());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QStringList>
 
 class QQuickWindow;
@@ -23,6 +25,9 @@ bool settled(QQuickWindow *window);
 // What still moves in the window, one entry each: empty once it stands still.
 QStringList movingParts(QQuickWindow *window);
 
-// The window's frame once it stands still, the only frame to compare pixels on; null when it
-// does not settle.
+// The window's frame once it stands still, the only frame to compare pixels on, at the window's
+// pixel ratio; null when it does not settle.
 QImage settledFrame(QQuickWindow *window);
+
+// The frame's colour at a point of the window's scene, given in points, on a screen of any scale.
+QColor colourAt(const QImage &frame, QPointF scenePoint);
