@@ -1,6 +1,8 @@
 #include "Theme.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -93,14 +95,70 @@ QColor Theme::color(Colour colour, Appearance appearance)
 
 QColor Theme::menuFill(Appearance appearance)
 {
-    const QColor fill = color(Colour::elevatedFill, appearance);
-    const QColor base = color(Colour::backdropTop, appearance);
-    const auto over = [&](float top, float bottom) {
-        return top * fill.alphaF() + bottom * (1 - fill.alphaF());
-    };
-    return QColor::fromRgbF(over(fill.redF(), base.redF()), over(fill.greenF(), base.greenF()),
-                            over(fill.blueF(), base.blueF()))
+    return over(color(Colour::elevatedFill, appearance), color(Colour::backdropTop, appearance));
+}
+
+QColor Theme::over(const QColor &top, const QColor &bottom)
+{
+    const QColor upper = top.toRgb();
+    const QColor lower = bottom.toRgb();
+    const float alpha = upper.alphaF();
+    const auto mix = [alpha](float up, float low) { return up * alpha + low * (1 - alpha); };
+    return QColor::fromRgbF(mix(upper.redF(), lower.redF()), mix(upper.greenF(), lower.greenF()),
+                            mix(upper.blueF(), lower.blueF()))
         .toRgb();
+}
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+// How far `line` stands out from the least distinct of `grounds`.
+double leastContrast(const QColor &line, const QList<QColor> &grounds)
+{
+    double least = 21;
+    for (const QColor &ground : grounds)
+        least = std::min(least, Theme::contrast(line, ground));
+    return least;
+}
+
+} // namespace
+
+double Theme::contrast(const QColor &first, const QColor &second)
+{
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+QColor Theme::focusRingLine(const QList<QColor> &grounds, Appearance appearance)
+{
+    constexpr double enough = 3.0;
+    const QColor ink = color(Colour::textPrimary, appearance);
+    if (leastContrast(ink, grounds) >= enough)
+        return ink;
+    const QColor other = color(
+        Colour::textPrimary, appearance == Appearance::dark ? Appearance::light : Appearance::dark);
+    return leastContrast(other, grounds) > leastContrast(ink, grounds) ? other : ink;
+}
+
+QColor Theme::focusRingLine(const QVariantList &fills, const QColor &surround) const
+{
+    const QColor base = over(surround, color(Colour::backdropTop));
+    QList<QColor> grounds;
+    for (const QVariant &fill : fills)
+        grounds.append(over(fill.value<QColor>(), base));
+    if (grounds.isEmpty())
+        grounds.append(base);
+    return focusRingLine(grounds, appearance());
 }
 
 QString Theme::fontName(Weight weight)

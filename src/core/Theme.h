@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The palette and the font faces. Most colours have a light and a dark value; the QML singleton
@@ -78,6 +79,17 @@ public:
     // A menu's background: the raised fill laid over the window's top colour, opaque, so the
     // content under an open menu does not show through the translucent dark fill.
     static QColor menuFill(Appearance appearance);
+    // `top` laid over the opaque `bottom`: what shows where a translucent colour is drawn.
+    static QColor over(const QColor &top, const QColor &bottom);
+    // The contrast ratio of two opaque colours by their relative luminance, from 1 to 21.
+    static double contrast(const QColor &first, const QColor &second);
+    // The colour of a focus ring's line that borders on `grounds` (opaque colours): the
+    // appearance's text colour where it stands out at least 3:1 from each, else the other
+    // appearance's, whichever stands out more from the least distinct ground.
+    static QColor focusRingLine(const QList<QColor> &grounds, Appearance appearance);
+    // The same for QML, for a line on `fills` (a gradient's ends) laid over `surround`, or on
+    // `surround` itself when there are none; `surround` lies on the window's top colour.
+    Q_INVOKABLE QColor focusRingLine(const QVariantList &fills, const QColor &surround) const;
     // The Public Sans face for a weight; Regular for a weight outside the nine above.
     static QString fontName(Weight weight);
     // QML's Font.weight values.

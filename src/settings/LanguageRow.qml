@@ -52,15 +52,11 @@ T.RadioButton {
                 NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
             }
         }
-        Rectangle {
+        FocusRing {
             objectName: "focusRing"
-            anchors.fill: parent
-            anchors.margins: -4
+            outset: 4
             radius: 22
-            color: "transparent"
             visible: row.visualFocus
-            border.width: 2
-            border.color: Qt.alpha(Theme.textPrimary, 0.55)
         }
     }
 

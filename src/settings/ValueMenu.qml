@@ -28,8 +28,12 @@ AbstractButtonBase {
     background: Rectangle {
         radius: 6
         color: "transparent"
-        border.width: control.visualFocus ? 2 : 0
-        border.color: Theme.accent
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            surround: Theme.cardFill
+            visible: control.visualFocus
+        }
     }
 
     contentItem: Item {

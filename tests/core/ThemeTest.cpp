@@ -85,6 +85,78 @@ TEST(ThemePalette, AMenuLiesOnTheRaisedFillOverTheWindowsTopColour)
     expectColour(theme.menuFill(), {"#333335"});
 }
 
+TEST(ThemeContrast, RatiosOfKnownPairs)
+{
+    EXPECT_NEAR(Theme::contrast(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(Theme::contrast(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(Theme::contrast(QColor("#767676"), Qt::white), 4.54, 0.01);
+    EXPECT_NEAR(Theme::contrast(QColor("#e50914"), QColor("#e50914")), 1.0, 1e-9);
+}
+
+TEST(ThemeFocusRing, BothLinesStandOutThreeToOneOnEveryKindOfControlInBothAppearances)
+{
+    struct Kind {
+        const char *name;
+        // The control's fill (a gradient's two ends, or one colour) and what surrounds it.
+        QVariantList fills;
+        Colour surround;
+    };
+    const auto colour = [](Colour c, Appearance a) { return QVariant(Theme::color(c, a)); };
+    const QVariant none = QColor(Qt::transparent);
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        const auto fillOf = [&](Colour c) { return QVariantList{colour(c, appearance)}; };
+        const Kind kinds[] = {
+            {"primary button",
+             {colour(Colour::accent, appearance), colour(Colour::accentDeep, appearance)},
+             Colour::backdropTop},
+            {"primary button on the page",
+             {colour(Colour::accent, appearance), colour(Colour::accentDeep, appearance)},
+             Colour::background},
+            {"tray button while connected", fillOf(Colour::danger), Colour::backdropTop},
+            {"secondary button, card row, text field", fillOf(Colour::cardFill),
+             Colour::backdropTop},
+            {"card row on the page", fillOf(Colour::cardFill), Colour::background},
+            {"highlighted row", fillOf(Colour::elevatedFill), Colour::backdropTop},
+            {"switch on", fillOf(Colour::connected), Colour::cardFill},
+            {"switch off", fillOf(Colour::stroke), Colour::cardFill},
+            {"menu in a card", {none}, Colour::cardFill},
+            {"power button, close button, list row", {none}, Colour::backdropTop},
+            {"link on the page", {none}, Colour::background},
+        };
+        Theme theme;
+        theme.setDark(appearance == Appearance::dark);
+        for (const Kind &kind : kinds) {
+            SCOPED_TRACE(std::string(kind.name) +
+                         (appearance == Appearance::dark ? ", dark" : ", light"));
+            const QColor surround = Theme::color(kind.surround, appearance);
+            const QColor around = Theme::over(surround, theme.backdropTop());
+            const QColor outer = theme.focusRingLine({}, surround);
+            const QColor inner = theme.focusRingLine(kind.fills, surround);
+            EXPECT_GE(Theme::contrast(outer, around), 3.0) << outer.name().toStdString();
+            for (const QVariant &fill : kind.fills) {
+                const QColor ground = Theme::over(fill.value<QColor>(), around);
+                EXPECT_GE(Theme::contrast(inner, ground), 3.0)
+                    << inner.name().toStdString() << " on " << ground.name().toStdString();
+            }
+        }
+    }
+}
+
+TEST(ThemeFocusRing, ALineTakesTheTextColourWhereItStandsOutEnough)
+{
+    // One colour round a plain control; a second only where the text colour would fade.
+    Theme theme;
+    const QColor ink = Theme::color(Colour::textPrimary, Appearance::light);
+    EXPECT_EQ(theme.focusRingLine({}, theme.backdropTop()), ink);
+    EXPECT_EQ(theme.focusRingLine({theme.cardFill()}, theme.backdropTop()), ink);
+    EXPECT_EQ(theme.focusRingLine({theme.accent(), theme.accentDeep()}, theme.backdropTop()),
+              QColor(Qt::white));
+    theme.setDark(true);
+    EXPECT_EQ(theme.focusRingLine({theme.accent(), theme.accentDeep()}, theme.backdropTop()),
+              QColor(Qt::white));
+    EXPECT_EQ(theme.focusRingLine({theme.connected()}, theme.cardFill()), ink);
+}
+
 TEST(ThemeFonts, EachWeightHasItsPublicSansFace)
 {
     struct Case {
