@@ -157,6 +157,9 @@ TEST_F(AccountFocusTest, EveryWayAConfirmationClosesGivesTheFocusBackToItsButton
                 QQuickItem *opener = alert.opener();
                 ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
                 ASSERT_TRUE(alertOpen());
+                EXPECT_EQ(item(u"accountAlertCancel"_qs)->property("visualFocus").toBool(),
+                          opening == Way::keyboard)
+                    << "Cancel's focus ring as the alert opens";
                 closing.close();
                 expectFocusOn(opener, opening);
             }
