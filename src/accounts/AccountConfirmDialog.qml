@@ -94,5 +94,9 @@ Dialog {
     }
 
     onAboutToShow: cancelFocusReason = PopupFocus.reasonFor(parent ? parent.Window.activeFocusItem : null)
-    onOpened: cancelButton.forceActiveFocus(cancelFocusReason)
+    onOpened: {
+        cancelButton.forceActiveFocus(cancelFocusReason)
+        // Opened again, the alert's scope hands Cancel its focus back as a popup's.
+        cancelButton.focusReason = cancelFocusReason
+    }
 }
