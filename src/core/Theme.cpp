@@ -1,6 +1,11 @@
 #include "Theme.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
+#include <QMap>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -212,6 +217,56 @@ QFont Theme::font(Weight weight, qreal pixelSize, qreal tracking)
 QFont Theme::font(int weight, qreal pixelSize, qreal tracking) const
 {
     return font(static_cast<Weight>(weight), pixelSize, tracking);
+}
+
+int Theme::nearestWeight(int asked, const QList<int> &weights)
+{
+    if (weights.isEmpty() || weights.contains(asked))
+        return asked;
+    QList<int> lighter;
+    QList<int> heavier;
+    for (const int weight : weights)
+        (weight < asked ? lighter : heavier).append(weight);
+    std::sort(lighter.begin(), lighter.end(), std::greater<>());
+    std::sort(heavier.begin(), heavier.end());
+    constexpr int regular = 400;
+    constexpr int medium = 500;
+    if (asked >= regular && asked <= medium && !heavier.isEmpty() && heavier.first() <= medium)
+        return heavier.first();
+    const bool lighterFirst = asked <= medium;
+    const QList<int> &first = lighterFirst ? lighter : heavier;
+    return first.isEmpty() ? (lighterFirst ? heavier : lighter).first() : first.first();
+}
+
+QFont Theme::nameFont(const QString &name, Weight weight, qreal pixelSize)
+{
+    const QFont shared = font(weight, pixelSize);
+    QTextLayout layout(name, shared);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (family == shared.family())
+            continue;
+        QMap<int, QString> faces;
+        for (const QString &style : QFontDatabase::styles(family)) {
+            if (!QFontDatabase::italic(family, style))
+                faces.insert(QFontDatabase::weight(family, style), style);
+        }
+        const int chosen = nearestWeight(shared.weight(), faces.keys());
+        QFont face(family);
+        face.setStyleName(faces.value(chosen));
+        face.setWeight(static_cast<QFont::Weight>(chosen));
+        face.setPixelSize(shared.pixelSize());
+        return face;
+    }
+    return shared;
+}
+
+QFont Theme::nameFont(const QString &name, int weight, qreal pixelSize) const
+{
+    return nameFont(name, static_cast<Weight>(weight), pixelSize);
 }
 
 void Theme::setDark(bool dark)

@@ -94,11 +94,19 @@ public:
     static QString fontName(Weight weight);
     // QML's Font.weight values.
     Q_INVOKABLE QString fontName(int weight) const;
+    // Of the weights a font's faces have, the one drawn for `asked`, as CSS matches a weight:
+    // the weight itself; else from 400 to 500 the heavier ones up to 500, then the lighter
+    // ones, nearest first; under 400 the lighter ones first, over 500 the heavier ones first.
+    static int nearestWeight(int asked, const QList<int> &weights);
     // The registered face of a weight at a pixel size, as a view sets it: `font:
     // Theme.font(Font.Bold, 17)`.
     // `tracking` is the letter spacing in pixels.
     static QFont font(Weight weight, qreal pixelSize, qreal tracking = 0);
     Q_INVOKABLE QFont font(int weight, qreal pixelSize, qreal tracking = 0) const;
+    // The face a name in one script is drawn in: `font`'s where Public Sans has the script,
+    // else the face of the system's font for it whose weight nearestWeight picks.
+    static QFont nameFont(const QString &name, Weight weight, qreal pixelSize);
+    Q_INVOKABLE QFont nameFont(const QString &name, int weight, qreal pixelSize) const;
 
     bool dark() const { return m_dark; }
     void setDark(bool dark);

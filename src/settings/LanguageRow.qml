@@ -91,7 +91,7 @@ T.RadioButton {
                     text: row.nativeName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font: Theme.font(Font.DemiBold, 16)
+                    font: Theme.nameFont(row.nativeName, Font.DemiBold, 16)
                     color: Theme.textPrimary
                 }
                 Text {

@@ -1,9 +1,15 @@
 #include "core/Theme.h"
 
+#include "core/AppLanguage.h"
+
 #include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -188,6 +194,59 @@ TEST(ThemeFonts, EachWeightHasItsPublicSansFace)
     EXPECT_EQ(theme.fontName(QFont::ExtraLight), QStringLiteral("PublicSans-Light"));
     EXPECT_EQ(theme.fontName(QFont::DemiBold), QStringLiteral("PublicSans-SemiBold"));
     EXPECT_EQ(theme.fontName(QFont::ExtraBold), QStringLiteral("PublicSans-ExtraBold"));
+}
+
+TEST(ThemeFonts, AWeightMissingFromAFontIsMatchedAsCssMatchesIt)
+{
+    struct Case {
+        int asked;
+        QList<int> weights;
+        int drawn;
+    };
+    const Case cases[] = {
+        {600, {400, 600, 700}, 600}, {600, {400, 700}, 700}, {600, {400, 500, 700, 900}, 700},
+        {600, {300, 400, 500}, 500}, {500, {400, 700}, 400}, {500, {300, 700}, 300},
+        {400, {300, 500, 700}, 500}, {400, {300, 700}, 300}, {450, {400, 500}, 500},
+        {300, {200, 400, 700}, 200}, {300, {400, 700}, 400}, {800, {400, 700, 900}, 900},
+        {800, {400, 700}, 700},      {700, {}, 700},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.asked << " among " << c.weights.size() << " faces");
+        EXPECT_EQ(Theme::nearestWeight(c.asked, c.weights), c.drawn);
+    }
+}
+
+TEST(ThemeFonts, EveryLanguageNameIsDrawnAtTheWeightItsFontHasNearestTheAskedOne)
+{
+    for (const char *face :
+         {"Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"})
+        QFontDatabase::addApplicationFont(u":/halvex/fonts/PublicSans-%1.ttf"_qs.arg(face));
+    for (const AppLanguage &language : AppLanguage::allCases()) {
+        for (const Theme::Weight weight :
+             {Theme::Weight::light, Theme::Weight::regular, Theme::Weight::medium,
+              Theme::Weight::semibold, Theme::Weight::bold}) {
+            const QFont font = Theme::nameFont(language.nativeName(), weight, 16);
+            QTextLayout layout(language.nativeName(), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                const QString family = run.rawFont().familyName();
+                SCOPED_TRACE(QStringLiteral("%1 at %2 in %3 %4")
+                                 .arg(language.nativeName())
+                                 .arg(int(weight))
+                                 .arg(family, run.rawFont().styleName())
+                                 .toStdString());
+                QList<int> weights;
+                for (const QString &style : QFontDatabase::styles(family)) {
+                    if (!QFontDatabase::italic(family, style))
+                        weights.append(QFontDatabase::weight(family, style));
+                }
+                EXPECT_EQ(QFontDatabase::weight(family, run.rawFont().styleName()),
+                          Theme::nearestWeight(int(weight), weights));
+            }
+        }
+    }
 }
 
 TEST(ThemeObject, ColoursFollowTheDarkProperty)
