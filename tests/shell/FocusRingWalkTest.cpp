@@ -44,6 +44,10 @@ public:
 
 TEST_P(FocusRingWalkTest, EveryFocusRingOfEveryWindowShowsWholeAndCanBeSeen)
 {
+    // The chooser's rings; its button's shadow runs out at the window's bottom edge.
+    ASSERT_TRUE(opens(QStringLiteral("languageStartupSheet")));
+    EXPECT_EQ(KeyboardFocus::unseenWhenFocused(windowNamed(QStringLiteral("languageStartupSheet"))),
+              "");
     ASSERT_TRUE(confirmLanguage());
     ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
     expectRingsWhole(mainWindow()->objectName());
