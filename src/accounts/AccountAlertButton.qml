@@ -11,6 +11,7 @@ LoginButton {
 
     implicitHeight: 34
     focusRadius: 8
+    focusFill: Theme.cardFill
     Accessible.name: title
 
     background: Rectangle {

@@ -14,6 +14,7 @@ LoginButton {
 
     implicitHeight: 52
     focusRadius: 20
+    focusFill: Theme.cardFill
     opacity: enabled ? 1 : 0.5
     Accessible.name: title
     AccessibleState.busy: busy

@@ -11,6 +11,8 @@ Dialog {
     id: dialog
 
     required property AccountViewModel account
+    // Why Cancel gets the focus: as by Tab when the keyboard brought it to the alert's opener.
+    property int cancelFocusReason: Qt.PopupFocusReason
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
@@ -91,5 +93,10 @@ Dialog {
         }
     }
 
-    onOpened: cancelButton.forceActiveFocus()
+    onAboutToShow: cancelFocusReason = PopupFocus.reasonFor(parent ? parent.Window.activeFocusItem : null)
+    onOpened: {
+        cancelButton.forceActiveFocus(cancelFocusReason)
+        // Opened again, the alert's scope hands Cancel its focus back as a popup's.
+        cancelButton.focusReason = cancelFocusReason
+    }
 }

@@ -11,6 +11,10 @@ AbstractButton {
     property real focusRadius: 14
     // How far the ring stands outside the button; a button at a window's edge draws it inside.
     property real focusOutset: 3
+    // What the ring borders on: the button's fill (both ends of a gradient) and its surroundings.
+    property color focusFill: "transparent"
+    property color focusFillEnd: focusFill
+    property color focusSurround: Theme.backdropTop
 
     focusPolicy: Qt.StrongFocus
     padding: 0
@@ -22,13 +26,12 @@ AbstractButton {
 
     background: null
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -button.focusOutset
+    FocusRing {
+        outset: button.focusOutset
         radius: button.focusRadius + button.focusOutset
-        color: "transparent"
-        border.width: 2
-        border.color: Qt.alpha(Theme.accent, 0.7)
+        fill: button.focusFill
+        fillEnd: button.focusFillEnd
+        surround: button.focusSurround
         visible: button.visualFocus
     }
 }

@@ -20,8 +20,11 @@ Column {
         height: 54
         radius: 14
         color: Theme.cardFill
-        border.width: emailField.activeFocus ? 1 : 0
-        border.color: Qt.alpha(Theme.textPrimary, 0.35)
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            visible: emailField.activeFocus
+        }
 
         RowLayout {
             anchors.fill: parent
@@ -145,8 +148,11 @@ Column {
             height: 54
             radius: 14
             color: Theme.cardFill
-            border.width: codeField.activeFocus ? 1 : 0
-            border.color: Qt.alpha(Theme.textPrimary, 0.35)
+            FocusRing {
+                radius: parent.radius
+                fill: parent.color
+                visible: codeField.activeFocus
+            }
 
             RowLayout {
                 anchors.fill: parent

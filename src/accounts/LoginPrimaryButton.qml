@@ -13,6 +13,8 @@ LoginButton {
 
     implicitHeight: 54
     focusRadius: 16
+    focusFill: Theme.accent
+    focusFillEnd: Theme.accentDeep
     Accessible.name: title
     AccessibleState.busy: busy
 

@@ -11,6 +11,7 @@ LoginButton {
 
     implicitHeight: 50
     focusRadius: 14
+    focusFill: Theme.cardFill
     opacity: enabled ? 1 : 0.5
     Accessible.name: title
 

@@ -12,6 +12,8 @@ LoginButton {
     implicitWidth: 38
     implicitHeight: 38
     focusRadius: 19
+    focusFill: Theme.accent
+    focusFillEnd: Theme.accentDeep
     AccessibleState.busy: busy
 
     contentItem: Item {

@@ -12,6 +12,8 @@ LoginButton {
 
     implicitHeight: 52
     focusRadius: 16
+    focusFill: Theme.accent
+    focusFillEnd: Theme.accentDeep
     opacity: enabled ? 1 : 0.5
     Accessible.name: title
     AccessibleState.busy: busy

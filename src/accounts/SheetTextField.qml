@@ -22,8 +22,12 @@ Rectangle {
     implicitHeight: 50
     radius: 14
     color: Theme.cardFill
-    border.width: field.activeFocus ? 1 : 0
-    border.color: Qt.alpha(Theme.textPrimary, 0.35)
+
+    FocusRing {
+        radius: box.radius
+        fill: box.color
+        visible: field.activeFocus
+    }
 
     LoginTextField {
         id: field

@@ -1,6 +1,13 @@
 #include "Theme.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
+#include <QMap>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -93,14 +100,70 @@ QColor Theme::color(Colour colour, Appearance appearance)
 
 QColor Theme::menuFill(Appearance appearance)
 {
-    const QColor fill = color(Colour::elevatedFill, appearance);
-    const QColor base = color(Colour::backdropTop, appearance);
-    const auto over = [&](float top, float bottom) {
-        return top * fill.alphaF() + bottom * (1 - fill.alphaF());
-    };
-    return QColor::fromRgbF(over(fill.redF(), base.redF()), over(fill.greenF(), base.greenF()),
-                            over(fill.blueF(), base.blueF()))
+    return over(color(Colour::elevatedFill, appearance), color(Colour::backdropTop, appearance));
+}
+
+QColor Theme::over(const QColor &top, const QColor &bottom)
+{
+    const QColor upper = top.toRgb();
+    const QColor lower = bottom.toRgb();
+    const float alpha = upper.alphaF();
+    const auto mix = [alpha](float up, float low) { return up * alpha + low * (1 - alpha); };
+    return QColor::fromRgbF(mix(upper.redF(), lower.redF()), mix(upper.greenF(), lower.greenF()),
+                            mix(upper.blueF(), lower.blueF()))
         .toRgb();
+}
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+// How far `line` stands out from the least distinct of `grounds`.
+double leastContrast(const QColor &line, const QList<QColor> &grounds)
+{
+    double least = 21;
+    for (const QColor &ground : grounds)
+        least = std::min(least, Theme::contrast(line, ground));
+    return least;
+}
+
+} // namespace
+
+double Theme::contrast(const QColor &first, const QColor &second)
+{
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+QColor Theme::focusRingLine(const QList<QColor> &grounds, Appearance appearance)
+{
+    constexpr double enough = 3.0;
+    const QColor ink = color(Colour::textPrimary, appearance);
+    if (leastContrast(ink, grounds) >= enough)
+        return ink;
+    const QColor other = color(
+        Colour::textPrimary, appearance == Appearance::dark ? Appearance::light : Appearance::dark);
+    return leastContrast(other, grounds) > leastContrast(ink, grounds) ? other : ink;
+}
+
+QColor Theme::focusRingLine(const QVariantList &fills, const QColor &surround) const
+{
+    const QColor base = over(surround, color(Colour::backdropTop));
+    QList<QColor> grounds;
+    for (const QVariant &fill : fills)
+        grounds.append(over(fill.value<QColor>(), base));
+    if (grounds.isEmpty())
+        grounds.append(base);
+    return focusRingLine(grounds, appearance());
 }
 
 QString Theme::fontName(Weight weight)
@@ -154,6 +217,56 @@ QFont Theme::font(Weight weight, qreal pixelSize, qreal tracking)
 QFont Theme::font(int weight, qreal pixelSize, qreal tracking) const
 {
     return font(static_cast<Weight>(weight), pixelSize, tracking);
+}
+
+int Theme::nearestWeight(int asked, const QList<int> &weights)
+{
+    if (weights.isEmpty() || weights.contains(asked))
+        return asked;
+    QList<int> lighter;
+    QList<int> heavier;
+    for (const int weight : weights)
+        (weight < asked ? lighter : heavier).append(weight);
+    std::sort(lighter.begin(), lighter.end(), std::greater<>());
+    std::sort(heavier.begin(), heavier.end());
+    constexpr int regular = 400;
+    constexpr int medium = 500;
+    if (asked >= regular && asked <= medium && !heavier.isEmpty() && heavier.first() <= medium)
+        return heavier.first();
+    const bool lighterFirst = asked <= medium;
+    const QList<int> &first = lighterFirst ? lighter : heavier;
+    return first.isEmpty() ? (lighterFirst ? heavier : lighter).first() : first.first();
+}
+
+QFont Theme::nameFont(const QString &name, Weight weight, qreal pixelSize)
+{
+    const QFont shared = font(weight, pixelSize);
+    QTextLayout layout(name, shared);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (family == shared.family())
+            continue;
+        QMap<int, QString> faces;
+        for (const QString &style : QFontDatabase::styles(family)) {
+            if (!QFontDatabase::italic(family, style))
+                faces.insert(QFontDatabase::weight(family, style), style);
+        }
+        const int chosen = nearestWeight(shared.weight(), faces.keys());
+        QFont face(family);
+        face.setStyleName(faces.value(chosen));
+        face.setWeight(static_cast<QFont::Weight>(chosen));
+        face.setPixelSize(shared.pixelSize());
+        return face;
+    }
+    return shared;
+}
+
+QFont Theme::nameFont(const QString &name, int weight, qreal pixelSize) const
+{
+    return nameFont(name, static_cast<Weight>(weight), pixelSize);
 }
 
 void Theme::setDark(bool dark)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The palette and the font faces. Most colours have a light and a dark value; the QML singleton
@@ -78,15 +79,34 @@ public:
     // A menu's background: the raised fill laid over the window's top colour, opaque, so the
     // content under an open menu does not show through the translucent dark fill.
     static QColor menuFill(Appearance appearance);
+    // `top` laid over the opaque `bottom`: what shows where a translucent colour is drawn.
+    static QColor over(const QColor &top, const QColor &bottom);
+    // The contrast ratio of two opaque colours by their relative luminance, from 1 to 21.
+    static double contrast(const QColor &first, const QColor &second);
+    // The colour of a focus ring's line that borders on `grounds` (opaque colours): the
+    // appearance's text colour where it stands out at least 3:1 from each, else the other
+    // appearance's, whichever stands out more from the least distinct ground.
+    static QColor focusRingLine(const QList<QColor> &grounds, Appearance appearance);
+    // The same for QML, for a line on `fills` (a gradient's ends) laid over `surround`, or on
+    // `surround` itself when there are none; `surround` lies on the window's top colour.
+    Q_INVOKABLE QColor focusRingLine(const QVariantList &fills, const QColor &surround) const;
     // The Public Sans face for a weight; Regular for a weight outside the nine above.
     static QString fontName(Weight weight);
     // QML's Font.weight values.
     Q_INVOKABLE QString fontName(int weight) const;
+    // Of the weights a font's faces have, the one drawn for `asked`, as CSS matches a weight:
+    // the weight itself; else from 400 to 500 the heavier ones up to 500, then the lighter
+    // ones, nearest first; under 400 the lighter ones first, over 500 the heavier ones first.
+    static int nearestWeight(int asked, const QList<int> &weights);
     // The registered face of a weight at a pixel size, as a view sets it: `font:
     // Theme.font(Font.Bold, 17)`.
     // `tracking` is the letter spacing in pixels.
     static QFont font(Weight weight, qreal pixelSize, qreal tracking = 0);
     Q_INVOKABLE QFont font(int weight, qreal pixelSize, qreal tracking = 0) const;
+    // The face a name in one script is drawn in: `font`'s where Public Sans has the script,
+    // else the face of the system's font for it whose weight nearestWeight picks.
+    static QFont nameFont(const QString &name, Weight weight, qreal pixelSize);
+    Q_INVOKABLE QFont nameFont(const QString &name, int weight, qreal pixelSize) const;
 
     bool dark() const { return m_dark; }
     void setDark(bool dark);

@@ -52,15 +52,11 @@ T.RadioButton {
                 NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
             }
         }
-        Rectangle {
+        FocusRing {
             objectName: "focusRing"
-            anchors.fill: parent
-            anchors.margins: -4
+            outset: 4
             radius: 22
-            color: "transparent"
             visible: row.visualFocus
-            border.width: 2
-            border.color: Qt.alpha(Theme.textPrimary, 0.55)
         }
     }
 
@@ -95,7 +91,7 @@ T.RadioButton {
                     text: row.nativeName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font: Theme.font(Font.DemiBold, 16)
+                    font: Theme.nameFont(row.nativeName, Font.DemiBold, 16)
                     color: Theme.textPrimary
                 }
                 Text {

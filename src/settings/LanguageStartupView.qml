@@ -187,8 +187,12 @@ Item {
                         GradientStop { position: 0; color: Theme.accent }
                         GradientStop { position: 1; color: Theme.accentDeep }
                     }
-                    border.width: continueButton.visualFocus ? 2 : 0
-                    border.color: "white"
+                    FocusRing {
+                        radius: parent.radius
+                        fill: Theme.accent
+                        fillEnd: Theme.accentDeep
+                        visible: continueButton.visualFocus
+                    }
                 }
             }
             contentItem: Text {

@@ -97,14 +97,10 @@ Item {
                         HoverHandler {
                             cursorShape: body.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
                         }
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: -4
+                        FocusRing {
+                            outset: 4
                             radius: 6
-                            color: "transparent"
                             visible: body.activeFocus
-                            border.width: 2
-                            border.color: Theme.accent
                         }
                     }
                 }

@@ -7,6 +7,10 @@ Rectangle {
 
     radius: 16
     color: Theme.cardFill
-    border.width: focusShown ? 2 : 0
-    border.color: Theme.accent
+
+    FocusRing {
+        radius: parent.radius
+        fill: parent.color
+        visible: parent.focusShown
+    }
 }

@@ -70,8 +70,11 @@ FocusScope {
             background: Rectangle {
                 radius: 8
                 color: backButton.hovered ? Theme.cardFill : "transparent"
-                border.width: backButton.visualFocus ? 2 : 0
-                border.color: Theme.accent
+                FocusRing {
+                    radius: parent.radius
+                    fill: parent.color
+                    visible: backButton.visualFocus
+                }
             }
             contentItem: Item {
                 Icon {
@@ -120,8 +123,11 @@ FocusScope {
             background: Rectangle {
                 radius: 8
                 color: doneButton.hovered ? Theme.cardFill : "transparent"
-                border.width: doneButton.visualFocus ? 2 : 0
-                border.color: Theme.accent
+                FocusRing {
+                    radius: parent.radius
+                    fill: parent.color
+                    visible: doneButton.visualFocus
+                }
             }
             contentItem: Text {
                 id: doneLabel
@@ -287,8 +293,11 @@ FocusScope {
                     background: Rectangle {
                         radius: 14
                         color: Theme.cardFill
-                        border.width: resetButton.visualFocus ? 2 : 0
-                        border.color: Theme.accent
+                        FocusRing {
+                            radius: parent.radius
+                            fill: parent.color
+                            visible: resetButton.visualFocus
+                        }
                     }
                     contentItem: Text {
                         id: resetLabel

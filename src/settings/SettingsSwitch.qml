@@ -29,8 +29,13 @@ Switch {
         y: parent.height / 2 - height / 2
         radius: height / 2
         color: control.checked ? Theme.connected : Theme.stroke
-        border.width: control.visualFocus ? 2 : 0
-        border.color: Theme.accent
+
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            surround: Theme.cardFill
+            visible: control.visualFocus
+        }
 
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.InOutQuad } }
 

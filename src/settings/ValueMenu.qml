@@ -28,8 +28,12 @@ AbstractButtonBase {
     background: Rectangle {
         radius: 6
         color: "transparent"
-        border.width: control.visualFocus ? 2 : 0
-        border.color: Theme.accent
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            surround: Theme.cardFill
+            visible: control.visualFocus
+        }
     }
 
     contentItem: Item {
@@ -53,11 +57,25 @@ AbstractButtonBase {
 
     Popup {
         id: popup
+
+        // The highlighted item, which Return or Space picks; the marked one as the menu opens.
+        property int currentIndex: -1
+
+        function highlight(index) {
+            const item = items.itemAt(index)
+            if (!item)
+                return
+            currentIndex = index
+            item.forceActiveFocus(Qt.PopupFocusReason)
+        }
+
         objectName: control.objectName + "Popup"
         x: control.width - width
         y: control.height + 4
         padding: 6
         focus: true
+        onOpened: highlight(Math.max(0, control.items.findIndex(function(entry) { return entry.checked })))
+        onClosed: currentIndex = -1
 
         background: Rectangle {
             radius: 10
@@ -68,7 +86,21 @@ AbstractButtonBase {
 
         contentItem: Column {
             spacing: 2
+            Keys.onUpPressed: popup.highlight(Math.max(0, popup.currentIndex - 1))
+            Keys.onDownPressed: popup.highlight(Math.min(items.count - 1, popup.currentIndex + 1))
+            Keys.onPressed: function(event) {
+                if (event.key === Qt.Key_Home)
+                    popup.highlight(0)
+                else if (event.key === Qt.Key_End)
+                    popup.highlight(items.count - 1)
+                else
+                    return
+                event.accepted = true
+            }
+
             Repeater {
+                id: items
+
                 model: control.items
                 // The stored item is checked; the menu's choice decides, never the item's own
                 // toggling.
@@ -81,17 +113,19 @@ AbstractButtonBase {
                     objectName: control.objectName + "Item_" + modelData.value
                     width: Math.max(160, itemRow.implicitWidth + 20)
                     implicitHeight: 32
-                    focus: index === 0
                     focusPolicy: Qt.StrongFocus
                     hoverEnabled: true
                     padding: 0
                     opacity: pressed ? 0.7 : 1
                     checkable: true
                     checked: modelData.checked
+                    highlighted: index === popup.currentIndex
                     Accessible.name: modelData.title
                     Keys.onReturnPressed: item.clicked()
                     Keys.onEnterPressed: item.clicked()
                     Accessible.onPressAction: item.clicked()
+                    onHoveredChanged: if (hovered) popup.highlight(index)
+                    onActiveFocusChanged: if (activeFocus) popup.currentIndex = index
                     onClicked: {
                         checked = Qt.binding(function() { return item.modelData.checked })
                         popup.close()
@@ -100,7 +134,7 @@ AbstractButtonBase {
 
                     background: Rectangle {
                         radius: 6
-                        color: item.hovered || item.visualFocus ? Qt.alpha(Theme.accent, 0.16) : "transparent"
+                        color: item.highlighted ? Qt.alpha(Theme.accent, 0.16) : "transparent"
                     }
                     contentItem: Item {
                         RowLayout {

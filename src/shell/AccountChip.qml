@@ -15,8 +15,11 @@ AbstractButtonBase {
     background: Rectangle {
         radius: height / 2
         color: Theme.cardFill
-        border.width: chip.visualFocus ? 2 : 0
-        border.color: Theme.accent
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            visible: chip.visualFocus
+        }
     }
 
     contentItem: Item {

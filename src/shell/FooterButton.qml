@@ -17,8 +17,11 @@ AbstractButtonBase {
     background: Rectangle {
         radius: 9
         color: button.hovered ? Theme.cardFill : "transparent"
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.accent
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            visible: button.visualFocus
+        }
     }
 
     contentItem: Item {

@@ -38,8 +38,11 @@ AbstractButton {
     background: Rectangle {
         radius: 18
         color: Theme.cardFill
-        border.width: root.visualFocus ? 2 : 0
-        border.color: Theme.connecting
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            visible: root.visualFocus
+        }
     }
 
     contentItem: RowLayout {

@@ -31,14 +31,12 @@ AbstractButtonBase {
             endColor: button.look.buttonFillEnd
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
+        FocusRing {
+            outset: 3
             visible: button.visualFocus
             radius: 17
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.accent
+            fill: button.look.buttonFillStart
+            fillEnd: button.look.buttonFillEnd
         }
     }
 

@@ -91,8 +91,11 @@ ColumnLayout {
             background: Rectangle {
                 radius: width / 2
                 color: refreshButton.hovered || refreshButton.pressed ? Theme.cardFill : "transparent"
-                border.width: refreshButton.visualFocus ? 2 : 0
-                border.color: Theme.accent
+                FocusRing {
+                    radius: parent.radius
+                    fill: parent.color
+                    visible: refreshButton.visualFocus
+                }
             }
 
             contentItem: Item {
@@ -366,15 +369,11 @@ ColumnLayout {
                 }
 
                 // The keyboard focus ring of the current row.
-                Rectangle {
+                FocusRing {
                     objectName: "focusRing"
-                    anchors.fill: parent
-                    anchors.margins: 2
+                    outset: -2
                     visible: cell.activeFocus
                     radius: 8
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.accent
                 }
             }
 

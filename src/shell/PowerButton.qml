@@ -211,16 +211,16 @@ AbstractButton {
             Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
         }
 
-        Rectangle {
-            objectName: "focusRing"
+        Item {
             anchors.centerIn: parent
             width: look.metrics.ringDiameter + 10
             height: width
-            radius: width / 2
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.connecting
-            visible: root.visualFocus
+
+            FocusRing {
+                objectName: "focusRing"
+                radius: width / 2
+                visible: root.visualFocus
+            }
         }
     }
 

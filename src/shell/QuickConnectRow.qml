@@ -33,8 +33,11 @@ AbstractButtonBase {
         objectName: "highlight"
         radius: 11
         color: look.highlighted ? Theme.elevatedFill : "transparent"
-        border.width: row.visualFocus ? 2 : 0
-        border.color: Theme.accent
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            visible: row.visualFocus
+        }
     }
 
     contentItem: Item {

@@ -12,8 +12,11 @@ AbstractButtonBase {
     background: Rectangle {
         radius: width / 2
         color: Theme.cardFill
-        border.width: button.visualFocus ? 2 : 0
-        border.color: Theme.accent
+        FocusRing {
+            radius: parent.radius
+            fill: parent.color
+            visible: button.visualFocus
+        }
     }
     contentItem: Item {
         Icon {

@@ -122,14 +122,12 @@ Item {
                     startColor: Theme.accent
                     endColor: Theme.accentDeep
                 }
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: -3
+                FocusRing {
+                    outset: 3
                     visible: allowButton.visualFocus
                     radius: height / 2
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Theme.accent
+                    fill: Theme.accent
+                    fillEnd: Theme.accentDeep
                 }
             }
 
@@ -176,8 +174,11 @@ Item {
             background: Rectangle {
                 radius: 6
                 color: "transparent"
-                border.width: notNowButton.visualFocus ? 2 : 0
-                border.color: Theme.accent
+                FocusRing {
+                    radius: parent.radius
+                    fill: parent.color
+                    visible: notNowButton.visualFocus
+                }
             }
 
             contentItem: Item {

@@ -157,9 +157,36 @@ TEST_F(AccountFocusTest, EveryWayAConfirmationClosesGivesTheFocusBackToItsButton
                 QQuickItem *opener = alert.opener();
                 ASSERT_TRUE(KeyboardFocus::work(opening, opener, view));
                 ASSERT_TRUE(alertOpen());
+                EXPECT_EQ(item(u"accountAlertCancel"_qs)->property("visualFocus").toBool(),
+                          opening == Way::keyboard)
+                    << "Cancel's focus ring as the alert opens";
                 closing.close();
                 expectFocusOn(opener, opening);
             }
+        }
+    }
+}
+
+TEST_F(AccountFocusTest, AConfirmationOpenedAgainShowsCancelsRingAsItsOpenerWasWorked)
+{
+    for (const Way first : KeyboardFocus::bothWays) {
+        for (const Way second : KeyboardFocus::bothWays) {
+            SCOPED_TRACE(KeyboardFocus::trace("sign out, then delete account", first) + ", then " +
+                         KeyboardFocus::by(second));
+            ASSERT_NE(openSheet(), nullptr);
+            ASSERT_TRUE(KeyboardFocus::work(first, item(u"accountSignOutButton"_qs), view));
+            ASSERT_TRUE(alertOpen());
+            QTest::keyClick(view.window(), Qt::Key_Escape);
+            ASSERT_TRUE(Wait::until([&] {
+                return view.window()->activeFocusItem() == item(u"accountSignOutButton"_qs);
+            }));
+            ASSERT_TRUE(KeyboardFocus::work(second, item(u"accountDeleteButton"_qs), view));
+            ASSERT_TRUE(alertOpen());
+            EXPECT_EQ(item(u"accountAlertCancel"_qs)->property("visualFocus").toBool(),
+                      second == Way::keyboard);
+            QTest::keyClick(view.window(), Qt::Key_Escape);
+            QTest::keyClick(view.window(), Qt::Key_Escape);
+            EXPECT_TRUE(Wait::until([&] { return !view.window()->isVisible(); }));
         }
     }
 }

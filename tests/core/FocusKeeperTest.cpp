@@ -1,5 +1,6 @@
 // A window with a keeper of its focus: whichever way a popup closes, and whatever becomes of the
 // control that opened it, the keyboard focus lands on a control, never on the window itself.
+#include "core/PopupFocus.h"
 #include "support/AccessibleTree.h"
 #include "support/KeyboardFocus.h"
 #include "support/Settled.h"
@@ -279,4 +280,26 @@ TEST_F(FocusKeeperTest, AWindowASheetBlocksHandsTheKeyboardToTheSheetAndShowsNoR
     window->requestActivate();
     ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == window; }));
     EXPECT_TRUE(control->property("visualFocus").toBool());
+}
+
+TEST(PopupFocusRule, APopupsControlShowsItsRingWhenTheKeyboardBroughtTheFocusToTheOpener)
+{
+    struct Case {
+        const char *opener;
+        QVariant visualFocus;
+        Qt::FocusReason reason;
+    };
+    const Case cases[] = {
+        {"ringed by the keyboard", true, Qt::TabFocusReason},
+        {"focused by a click", false, Qt::PopupFocusReason},
+        {"no control", QVariant(), Qt::PopupFocusReason},
+    };
+    EXPECT_EQ(PopupFocus::reasonGiven(nullptr), Qt::PopupFocusReason);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.opener);
+        QQuickItem opener;
+        if (c.visualFocus.isValid())
+            opener.setProperty("visualFocus", c.visualFocus);
+        EXPECT_EQ(PopupFocus::reasonGiven(&opener), c.reason);
+    }
 }

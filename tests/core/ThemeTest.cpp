@@ -1,9 +1,15 @@
 #include "core/Theme.h"
 
+#include "core/AppLanguage.h"
+
 #include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -85,6 +91,78 @@ TEST(ThemePalette, AMenuLiesOnTheRaisedFillOverTheWindowsTopColour)
     expectColour(theme.menuFill(), {"#333335"});
 }
 
+TEST(ThemeContrast, RatiosOfKnownPairs)
+{
+    EXPECT_NEAR(Theme::contrast(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(Theme::contrast(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(Theme::contrast(QColor("#767676"), Qt::white), 4.54, 0.01);
+    EXPECT_NEAR(Theme::contrast(QColor("#e50914"), QColor("#e50914")), 1.0, 1e-9);
+}
+
+TEST(ThemeFocusRing, BothLinesStandOutThreeToOneOnEveryKindOfControlInBothAppearances)
+{
+    struct Kind {
+        const char *name;
+        // The control's fill (a gradient's two ends, or one colour) and what surrounds it.
+        QVariantList fills;
+        Colour surround;
+    };
+    const auto colour = [](Colour c, Appearance a) { return QVariant(Theme::color(c, a)); };
+    const QVariant none = QColor(Qt::transparent);
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        const auto fillOf = [&](Colour c) { return QVariantList{colour(c, appearance)}; };
+        const Kind kinds[] = {
+            {"primary button",
+             {colour(Colour::accent, appearance), colour(Colour::accentDeep, appearance)},
+             Colour::backdropTop},
+            {"primary button on the page",
+             {colour(Colour::accent, appearance), colour(Colour::accentDeep, appearance)},
+             Colour::background},
+            {"tray button while connected", fillOf(Colour::danger), Colour::backdropTop},
+            {"secondary button, card row, text field", fillOf(Colour::cardFill),
+             Colour::backdropTop},
+            {"card row on the page", fillOf(Colour::cardFill), Colour::background},
+            {"highlighted row", fillOf(Colour::elevatedFill), Colour::backdropTop},
+            {"switch on", fillOf(Colour::connected), Colour::cardFill},
+            {"switch off", fillOf(Colour::stroke), Colour::cardFill},
+            {"menu in a card", {none}, Colour::cardFill},
+            {"power button, close button, list row", {none}, Colour::backdropTop},
+            {"link on the page", {none}, Colour::background},
+        };
+        Theme theme;
+        theme.setDark(appearance == Appearance::dark);
+        for (const Kind &kind : kinds) {
+            SCOPED_TRACE(std::string(kind.name) +
+                         (appearance == Appearance::dark ? ", dark" : ", light"));
+            const QColor surround = Theme::color(kind.surround, appearance);
+            const QColor around = Theme::over(surround, theme.backdropTop());
+            const QColor outer = theme.focusRingLine({}, surround);
+            const QColor inner = theme.focusRingLine(kind.fills, surround);
+            EXPECT_GE(Theme::contrast(outer, around), 3.0) << outer.name().toStdString();
+            for (const QVariant &fill : kind.fills) {
+                const QColor ground = Theme::over(fill.value<QColor>(), around);
+                EXPECT_GE(Theme::contrast(inner, ground), 3.0)
+                    << inner.name().toStdString() << " on " << ground.name().toStdString();
+            }
+        }
+    }
+}
+
+TEST(ThemeFocusRing, ALineTakesTheTextColourWhereItStandsOutEnough)
+{
+    // One colour round a plain control; a second only where the text colour would fade.
+    Theme theme;
+    const QColor ink = Theme::color(Colour::textPrimary, Appearance::light);
+    EXPECT_EQ(theme.focusRingLine({}, theme.backdropTop()), ink);
+    EXPECT_EQ(theme.focusRingLine({theme.cardFill()}, theme.backdropTop()), ink);
+    EXPECT_EQ(theme.focusRingLine({theme.accent(), theme.accentDeep()}, theme.backdropTop()),
+              QColor(Qt::white));
+    theme.setDark(true);
+    EXPECT_EQ(theme.focusRingLine({theme.accent(), theme.accentDeep()}, theme.backdropTop()),
+              QColor(Qt::white));
+    EXPECT_EQ(theme.focusRingLine({theme.connected()}, theme.cardFill()), ink);
+}
+
 TEST(ThemeFonts, EachWeightHasItsPublicSansFace)
 {
     struct Case {
@@ -116,6 +194,59 @@ TEST(ThemeFonts, EachWeightHasItsPublicSansFace)
     EXPECT_EQ(theme.fontName(QFont::ExtraLight), QStringLiteral("PublicSans-Light"));
     EXPECT_EQ(theme.fontName(QFont::DemiBold), QStringLiteral("PublicSans-SemiBold"));
     EXPECT_EQ(theme.fontName(QFont::ExtraBold), QStringLiteral("PublicSans-ExtraBold"));
+}
+
+TEST(ThemeFonts, AWeightMissingFromAFontIsMatchedAsCssMatchesIt)
+{
+    struct Case {
+        int asked;
+        QList<int> weights;
+        int drawn;
+    };
+    const Case cases[] = {
+        {600, {400, 600, 700}, 600}, {600, {400, 700}, 700}, {600, {400, 500, 700, 900}, 700},
+        {600, {300, 400, 500}, 500}, {500, {400, 700}, 400}, {500, {300, 700}, 300},
+        {400, {300, 500, 700}, 500}, {400, {300, 700}, 300}, {450, {400, 500}, 500},
+        {300, {200, 400, 700}, 200}, {300, {400, 700}, 400}, {800, {400, 700, 900}, 900},
+        {800, {400, 700}, 700},      {700, {}, 700},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.asked << " among " << c.weights.size() << " faces");
+        EXPECT_EQ(Theme::nearestWeight(c.asked, c.weights), c.drawn);
+    }
+}
+
+TEST(ThemeFonts, EveryLanguageNameIsDrawnAtTheWeightItsFontHasNearestTheAskedOne)
+{
+    for (const char *face :
+         {"Light", "Regular", "Medium", "SemiBold", "Bold", "ExtraBold", "Black"})
+        QFontDatabase::addApplicationFont(u":/halvex/fonts/PublicSans-%1.ttf"_qs.arg(face));
+    for (const AppLanguage &language : AppLanguage::allCases()) {
+        for (const Theme::Weight weight :
+             {Theme::Weight::light, Theme::Weight::regular, Theme::Weight::medium,
+              Theme::Weight::semibold, Theme::Weight::bold}) {
+            const QFont font = Theme::nameFont(language.nativeName(), weight, 16);
+            QTextLayout layout(language.nativeName(), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                const QString family = run.rawFont().familyName();
+                SCOPED_TRACE(QStringLiteral("%1 at %2 in %3 %4")
+                                 .arg(language.nativeName())
+                                 .arg(int(weight))
+                                 .arg(family, run.rawFont().styleName())
+                                 .toStdString());
+                QList<int> weights;
+                for (const QString &style : QFontDatabase::styles(family)) {
+                    if (!QFontDatabase::italic(family, style))
+                        weights.append(QFontDatabase::weight(family, style));
+                }
+                EXPECT_EQ(QFontDatabase::weight(family, run.rawFont().styleName()),
+                          Theme::nearestWeight(int(weight), weights));
+            }
+        }
+    }
 }
 
 TEST(ThemeObject, ColoursFollowTheDarkProperty)

@@ -113,8 +113,8 @@ TEST_F(SettingsFocusTest, EveryWayAMenuClosesGivesTheFocusBackToIt)
     const Closing closings[] = {
         {"a choice by keyboard",
          [&](const Menu &menu) -> std::optional<QString> {
-             // The first item has the focus; Tab goes on to the second.
-             QTest::keyClick(view.window(), Qt::Key_Tab);
+             QTest::keyClick(view.window(), Qt::Key_Home);
+             QTest::keyClick(view.window(), Qt::Key_Down);
              QTest::keyClick(view.window(), Qt::Key_Return);
              return menu.values.at(1);
          }},
@@ -148,6 +148,101 @@ TEST_F(SettingsFocusTest, EveryWayAMenuClosesGivesTheFocusBackToIt)
                 const std::optional<QString> chosen = closing.close(menu);
                 EXPECT_EQ(menu.stored(), chosen.value_or(before));
                 expectFocusBackOn(opener, opening);
+            }
+        }
+    }
+}
+
+TEST_F(SettingsFocusTest, AnOpenMenuFollowsTheKeysFromItsMarkedItemHoweverItOpened)
+{
+    struct Menu {
+        const char *name;
+        QStringList values;
+        std::function<void(const QString &)> store;
+        std::function<QString()> stored;
+    };
+    const Menu menus[] = {
+        {"appearanceMenu",
+         {u"system"_qs, u"light"_qs, u"dark"_qs},
+         [&](const QString &value) { settings.setAppearance(value); },
+         [&] { return settings.appearance(); }},
+        {"protocolMenu",
+         {u"all"_qs, u"wireguard"_qs, u"v2ray"_qs},
+         [&](const QString &value) { settings.setProtocolFilter(value); },
+         [&] { return settings.protocolFilter(); }},
+    };
+    // A step is a key, or the pointer resting on an item.
+    struct Step {
+        Qt::Key key = Qt::Key_unknown;
+        int pointAt = -1;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Step> steps;
+        // The item highlighted after the steps, and the key that closes the menu then.
+        int highlighted;
+        Qt::Key closing;
+        // The item stored at the end; the marked one (1) when the menu closes without a choice.
+        int stored;
+    };
+    const Case cases[] = {
+        {"Return at once picks the marked item", {}, 1, Qt::Key_Return, 1},
+        {"Down", {{Qt::Key_Down}}, 2, Qt::Key_Return, 2},
+        {"Down past the last item", {{Qt::Key_Down}, {Qt::Key_Down}}, 2, Qt::Key_Space, 2},
+        {"Up", {{Qt::Key_Up}}, 0, Qt::Key_Enter, 0},
+        {"Up past the first item", {{Qt::Key_Up}, {Qt::Key_Up}}, 0, Qt::Key_Return, 0},
+        {"End", {{Qt::Key_End}}, 2, Qt::Key_Space, 2},
+        {"End then Home", {{Qt::Key_End}, {Qt::Key_Home}}, 0, Qt::Key_Return, 0},
+        {"Escape after Down", {{Qt::Key_Down}}, 2, Qt::Key_Escape, 1},
+        {"the pointer on the first item, then Down",
+         {{.pointAt = 0}, {Qt::Key_Down}},
+         1,
+         Qt::Key_Space,
+         1},
+        {"Down, then the pointer on the last item",
+         {{Qt::Key_Down}, {.pointAt = 2}},
+         2,
+         Qt::Key_Return,
+         2},
+    };
+    for (const Menu &menu : menus) {
+        const auto itemName = [&](int index) {
+            return QString::fromLatin1(menu.name) + u"Item_"_qs + menu.values.at(index);
+        };
+        // The one highlighted item, which has the keyboard focus, or -1.
+        const auto highlighted = [&]() {
+            int found = -1;
+            for (int index = 0; index < menu.values.size(); ++index) {
+                const QQuickItem *item = view.find(itemName(index));
+                if (item && item->property("highlighted").toBool() && item->hasActiveFocus())
+                    found = found == -1 ? index : -2;
+            }
+            return found;
+        };
+        for (const Way opening : KeyboardFocus::bothWays) {
+            for (const Case &row : cases) {
+                SCOPED_TRACE(KeyboardFocus::trace(menu.name, opening, row.name));
+                menu.store(menu.values.at(1));
+                ASSERT_NE(openSheet(), nullptr);
+                ASSERT_TRUE(
+                    KeyboardFocus::work(opening, view.find(QString::fromLatin1(menu.name)), view));
+                ASSERT_TRUE(shows(itemName(1)));
+                EXPECT_EQ(highlighted(), 1) << "as the menu opened";
+                for (const Step &step : row.steps) {
+                    if (step.pointAt >= 0) {
+                        const QQuickItem *item = view.find(itemName(step.pointAt));
+                        QTest::mouseMove(view.window(),
+                                         item->mapToScene(item->boundingRect().center()).toPoint());
+                    } else {
+                        QTest::keyClick(view.window(), step.key);
+                    }
+                }
+                EXPECT_EQ(highlighted(), row.highlighted);
+                QTest::keyClick(view.window(), row.closing);
+                EXPECT_TRUE(Wait::until([&] { return !view.find(itemName(1))->isVisible(); }));
+                EXPECT_EQ(menu.stored(), menu.values.at(row.stored));
+                QTest::keyClick(view.window(), Qt::Key_Escape);
+                EXPECT_TRUE(Wait::until([&] { return !view.window()->isVisible(); }));
             }
         }
     }

@@ -1,5 +1,6 @@
-// Tab once round every window of the assembled program: each control's focus ring shows whole,
-// never cut off by the window's edge or by a view around it.
+// Tab once round every window of the assembled program, light and dark: each control shows one
+// focus ring, whole, never cut off by the window's edge or by a view around it, and its lines
+// stand out from the control's fill and from what surrounds it.
 #include "ApplicationFixture.h"
 #include "support/KeyboardFocus.h"
 
@@ -12,15 +13,22 @@ const QString editNameSheet = QStringLiteral("editNameWindow");
 
 } // namespace
 
-class FocusRingWalkTest : public ApplicationFixture {
+class FocusRingWalkTest : public ApplicationFixture,
+                          public testing::WithParamInterface<const char *> {
 public:
-    // Every ring of the window named `windowName` shows whole.
+    void beforeLaunch() override
+    {
+        defaults.setString(QStringLiteral("appearance"), QString::fromLatin1(GetParam()));
+    }
+
+    // Every control of the window named `windowName` shows its ring whole, and it can be seen.
     void expectRingsWhole(const QString &windowName)
     {
         SCOPED_TRACE(windowName.toStdString());
         QQuickWindow *window = windowNamed(windowName);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(KeyboardFocus::cutOffWhenFocused(window), "");
+        EXPECT_EQ(KeyboardFocus::unseenWhenFocused(window), "");
     }
 
     // Saves the window named `windowName` with the focus on its control `control`.
@@ -29,12 +37,17 @@ public:
         QQuickWindow *window = windowNamed(windowName);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(KeyboardFocus::tabTo(window, itemInWindow(windowName, control)));
-        shootWindow(windowName, control + QStringLiteral("-focused"));
+        shootWindow(windowName,
+                    control + QStringLiteral("-focused-") + QString::fromLatin1(GetParam()));
     }
 };
 
-TEST_F(FocusRingWalkTest, EveryFocusRingOfEveryWindowShowsWhole)
+TEST_P(FocusRingWalkTest, EveryFocusRingOfEveryWindowShowsWholeAndCanBeSeen)
 {
+    // The chooser's rings; its button's shadow runs out at the window's bottom edge.
+    ASSERT_TRUE(opens(QStringLiteral("languageStartupSheet")));
+    EXPECT_EQ(KeyboardFocus::unseenWhenFocused(windowNamed(QStringLiteral("languageStartupSheet"))),
+              "");
     ASSERT_TRUE(confirmLanguage());
     ASSERT_TRUE(shows(QStringLiteral("loginEmailField")));
     expectRingsWhole(mainWindow()->objectName());
@@ -67,3 +80,5 @@ TEST_F(FocusRingWalkTest, EveryFocusRingOfEveryWindowShowsWhole)
     ASSERT_TRUE(opens(editNameSheet));
     expectRingsWhole(editNameSheet);
 }
+
+INSTANTIATE_TEST_SUITE_P(Appearances, FocusRingWalkTest, testing::Values("light", "dark"));

@@ -2,6 +2,7 @@
 #include "core/Theme.h"
 #include "shell/MenuBarLabel.h"
 #include "shell/ShellModules.h"
+#include "support/KeyboardFocus.h"
 #include "support/ShotDirectory.h"
 
 #include <QPainter>
@@ -367,6 +368,19 @@ TEST_P(MenuBarViewTest, TheKeyboardReachesEveryControl)
     EXPECT_EQ(connectRequestBodies().last().json()["nodeAddress"].toString(), "alpha");
     QTest::keyClick(view.window(), Qt::Key_Return);
     EXPECT_EQ(quit.count(), 1);
+}
+
+TEST_P(MenuBarViewTest, EveryFocusRingCanBeSeenDisconnectedAndConnected)
+{
+    givenSavedConfiguration();
+    loadStandardNodes();
+    ASSERT_NE(show(), nullptr);
+    EXPECT_EQ(KeyboardFocus::unseenWhenFocused(view.window()), "");
+
+    connectTo("alpha", "s1");
+    ASSERT_EQ(model().displayStatus(), Status::connected);
+    fit();
+    EXPECT_EQ(KeyboardFocus::unseenWhenFocused(view.window()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, MenuBarViewTest, testing::Values(false, true),

@@ -4,9 +4,11 @@
 #include "Settled.h"
 #include "TestSupport.h"
 #include "ViewHarness.h"
+#include "core/Theme.h"
 
 #include <QAccessible>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -44,6 +46,44 @@ bool showsWhole(const QQuickItem *item)
 {
     // Half a pixel of rounding.
     return showingArea(item).adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawnArea(item));
+}
+
+// The focus rings that show in the scene below `item`.
+void collectShownRings(QQuickItem *item, QList<QQuickItem *> &rings)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"FocusRing"))
+        rings.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectShownRings(child, rings);
+}
+
+QColor colourOf(const QQuickItem *ring, const char *name)
+{
+    return ring->property(name).value<QColor>();
+}
+
+// Why `ring` cannot be seen, or empty: its lines are checked against its grounds, translucent
+// ones laid over the window's top colour as they are drawn.
+QString whyUnseen(const QQuickItem *ring)
+{
+    auto *theme =
+        qmlEngine(ring)->singletonInstance<Theme *>(qmlTypeId("Halvex.Core", 1, 0, "Theme"));
+    const QColor around = Theme::over(colourOf(ring, "surround"), theme->backdropTop());
+    QStringList why;
+    const auto check = [&](const char *line, const QColor &ground) {
+        const double ratio = Theme::contrast(colourOf(ring, line), ground);
+        if (ratio < 3.0)
+            why.append(
+                QStringLiteral("%1 %2 on %3 is %4:1")
+                    .arg(QString::fromLatin1(line), colourOf(ring, line).name(), ground.name())
+                    .arg(ratio, 0, 'f', 2));
+    };
+    check("outerColor", around);
+    check("innerColor", Theme::over(colourOf(ring, "fill"), around));
+    check("innerColor", Theme::over(colourOf(ring, "fillEnd"), around));
+    return why.join(u", ");
 }
 
 } // namespace
@@ -196,4 +236,24 @@ std::string KeyboardFocus::cutOffWhenFocused(QQuickWindow *window)
                        .arg(showing.bottom()));
     });
     return stopped.empty() ? cut.join(u'\n').toStdString() : stopped;
+}
+
+std::string KeyboardFocus::unseenWhenFocused(QQuickWindow *window)
+{
+    if (!Wait::settled(window))
+        return "never stood still: " + movingParts(window).join(u", ").toStdString();
+    QStringList unseen;
+    const std::string stopped = tabOnceRound(window, [&](QQuickItem *focused) {
+        QList<QQuickItem *> rings;
+        collectShownRings(window->contentItem(), rings);
+        const QString control = QString::fromStdString(describe(focused));
+        if (rings.size() != 1) {
+            unseen.append(QStringLiteral("%1 shows %2 focus rings").arg(control).arg(rings.size()));
+            return;
+        }
+        const QString why = whyUnseen(rings.first());
+        if (!why.isEmpty())
+            unseen.append(control + u": "_qs + why);
+    });
+    return stopped.empty() ? unseen.join(u'\n').toStdString() : stopped;
 }

@@ -65,4 +65,10 @@ std::string tabOnceRound(QQuickWindow *window, const std::function<void(QQuickIt
 // line each, empty when every one shows whole. The window stands still at every stop.
 std::string cutOffWhenFocused(QQuickWindow *window);
 
+// Goes once round the Tab chain of `window` and names each control at which the window does not
+// show exactly one focus ring, or shows one whose outer line stands out less than 3:1 from what
+// surrounds the control or whose inner line less than 3:1 from the control's fill. One line
+// each, empty when every ring can be seen.
+std::string unseenWhenFocused(QQuickWindow *window);
+
 } // namespace KeyboardFocus
