@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Shell
@@ -53,20 +52,16 @@ SheetWindow {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             spacing: 10
-            Button {
+            PermissionDialogButton {
                 objectName: "denyButton"
                 text: texts.denyTitle
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
                 onClicked: dialog.prompt.answer(false)
             }
-            Button {
+            PermissionDialogButton {
                 objectName: "allowButton"
                 text: texts.allowTitle
                 highlighted: true
                 focus: true
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
                 onClicked: dialog.prompt.answer(true)
             }
         }

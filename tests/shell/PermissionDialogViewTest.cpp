@@ -1,6 +1,7 @@
 #include "core/LocalizationManager.h"
 #include "platform/InteractivePermissionPrompt.h"
 #include "shell/ShellModules.h"
+#include "support/KeyboardFocus.h"
 #include "support/LanguageScope.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
@@ -34,10 +35,10 @@ protected:
     QQuickWindow *ask()
     {
         asking.emplace(prompt.requestPermission(configuration));
-        return view.loadWindow(QUrl(QStringLiteral("qrc:/Halvex/Shell/PermissionDialog.qml")),
-                               {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
-                                {QStringLiteral("transientParent"),
-                                 QVariant::fromValue<QWindow *>(&mainWindow)}});
+        return view.loadWindow(
+            QUrl(QStringLiteral("qrc:/Halvex/Shell/PermissionDialog.qml")),
+            {{QStringLiteral("prompt"), QVariant::fromValue(&prompt)},
+             {QStringLiteral("transientParent"), QVariant::fromValue<QWindow *>(&mainWindow)}});
     }
     QStringList texts() const
     {
@@ -94,6 +95,13 @@ TEST_P(PermissionDialogViewTest, EveryTextFollowsTheLanguageWhileTheDialogIsOpen
         }
     }
     EXPECT_EQ(texts(), english);
+}
+
+TEST_P(PermissionDialogViewTest, EachButtonShowsTheProgramsFocusRing)
+{
+    QQuickWindow *dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(KeyboardFocus::unseenWhenFocused(dialog), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, PermissionDialogViewTest, testing::Values(false, true),
