@@ -238,6 +238,19 @@ int Theme::nearestWeight(int asked, const QList<int> &weights)
     return first.isEmpty() ? (lighterFirst ? heavier : lighter).first() : first.first();
 }
 
+namespace {
+
+// A face of a name's script: an oblique or condensed face of the same weight must not stand in
+// for the upright one (QFontDatabase::italic is false for an oblique face).
+bool isUprightAndNormalWidth(const QString &family, const QString &style)
+{
+    const QFont face = QFontDatabase::font(family, style, 12);
+    return face.style() == QFont::StyleNormal &&
+           (face.stretch() == QFont::AnyStretch || face.stretch() == QFont::Unstretched);
+}
+
+} // namespace
+
 QFont Theme::nameFont(const QString &name, Weight weight, qreal pixelSize)
 {
     const QFont shared = font(weight, pixelSize);
@@ -251,7 +264,7 @@ QFont Theme::nameFont(const QString &name, Weight weight, qreal pixelSize)
             continue;
         QMap<int, QString> faces;
         for (const QString &style : QFontDatabase::styles(family)) {
-            if (!QFontDatabase::italic(family, style))
+            if (isUprightAndNormalWidth(family, style))
                 faces.insert(QFontDatabase::weight(family, style), style);
         }
         const int chosen = nearestWeight(shared.weight(), faces.keys());

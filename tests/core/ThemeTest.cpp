@@ -239,11 +239,16 @@ TEST(ThemeFonts, EveryLanguageNameIsDrawnAtTheWeightItsFontHasNearestTheAskedOne
                                  .toStdString());
                 QList<int> weights;
                 for (const QString &style : QFontDatabase::styles(family)) {
-                    if (!QFontDatabase::italic(family, style))
+                    if (QFontDatabase::font(family, style, 16).style() == QFont::StyleNormal)
                         weights.append(QFontDatabase::weight(family, style));
                 }
                 EXPECT_EQ(QFontDatabase::weight(family, run.rawFont().styleName()),
                           Theme::nearestWeight(int(weight), weights));
+                const QFont face = QFontDatabase::font(family, run.rawFont().styleName(), 16);
+                EXPECT_EQ(face.style(), QFont::StyleNormal);
+                EXPECT_TRUE(face.stretch() == QFont::AnyStretch ||
+                            face.stretch() == QFont::Unstretched)
+                    << face.stretch();
             }
         }
     }
