@@ -34,8 +34,10 @@ bool SheetActivation::blocks(const QWindow *window) const
 void SheetActivation::takeBack()
 {
     // A Wayland compositor hands the focus on with a token for the input the blocked window just
-    // received, and stacks the window it activates itself.
+    // received, and stacks the window it activates itself. Qt asks for the blocked window, its
+    // new focus window, once its own token arrives: the sheet's request must come after that.
     if (WaylandActivation *wayland = WaylandActivation::forApplication()) {
+        wayland->flushAnsweredRequests();
         wayland->activate(m_sheet, wayland->tokenFor(QGuiApplication::focusWindow()));
         return;
     }

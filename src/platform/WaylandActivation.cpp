@@ -117,6 +117,13 @@ void WaylandActivation::activate(QWindow *window, const QString &token)
     wl_display_flush(m_display);
 }
 
+void WaylandActivation::flushAnsweredRequests()
+{
+    // The compositor answers in order: once it answered this round trip, it has answered all that
+    // was asked before, and the handlers of those answers have sent what they ask.
+    wl_display_roundtrip(m_display);
+}
+
 QString WaylandActivation::tokenFor(QWindow *focused)
 {
     auto *seat = static_cast<wl_seat *>(

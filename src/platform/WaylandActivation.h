@@ -26,6 +26,10 @@ public:
 
     // Activates `window`, which must be shown, with `token`; with no token, with one of its own.
     void activate(QWindow *window, const QString &token);
+    // Sends what the program's own handlers of the compositor's answers still had to send: Qt
+    // asks for its focus window to be activated each time the focus moves, once the compositor
+    // has answered with a token, so a request made before that would be overridden.
+    void flushAnsweredRequests();
     // A token for the last input event that `focused`, a window of ours with the keyboard focus,
     // received; empty when the program has had no input, or the compositor does not answer.
     QString tokenFor(QWindow *focused);

@@ -1,4 +1,5 @@
 #include "DesktopFixture.h"
+#include "platform/WaylandActivation.h"
 
 namespace {
 
@@ -17,17 +18,28 @@ bool focused(const QJsonObject &node)
     return node.value(QStringLiteral("focused")).toBool();
 }
 
+// The desktop has done what the program asked of it so far. Qt's Wayland plugin asks for the
+// activation of its new focus window once the compositor sends it a token, a moment after the
+// focus moved.
+void desktopCaughtUp()
+{
+    if (WaylandActivation *wayland = WaylandActivation::forApplication()) {
+        wayland->flushAnsweredRequests();
+        wayland->flushAnsweredRequests();
+    }
+}
+
 } // namespace
 
 class SheetKeyboardTest : public DesktopFixture {};
 
 // When the window manager gives the focus to the window a sheet blocks (a click on it, Alt+Tab),
-// the sheet takes it back, so Escape still closes the sheet. sway grants a program's request for
+// the sheet takes it back, so Escape still closes the sheet. The first sheet opens before the
+// program has had any input from the desktop; by the second it has, and Qt then asks the desktop
+// itself to activate the blocked window as it gets the focus. sway grants a program's request for
 // the focus of a window on the shown workspace only when told to, as other desktops do.
 TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
 {
-    if (onWayland())
-        GTEST_SKIP() << "natively the sheet does not take the focus back yet";
     ASSERT_TRUE(sway().command(QStringLiteral("focus_on_window_activation smart")));
     ASSERT_TRUE(enterAsGuest());
     const QString primer = QStringLiteral("vpnPrimeSheet");
@@ -41,6 +53,9 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
         QWindow *sheet = openSheet(c);
         ASSERT_NE(sheet, nullptr);
         ASSERT_TRUE(swayShows(sheet, focused));
+        // Taken away before the program saw the sheet get it, Qt never sees the focus move.
+        ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == sheet; }));
+        desktopCaughtUp();
         const QJsonObject window = nodeOf(mainWindow());
         ASSERT_TRUE(sway().command(QStringLiteral("[con_id=%1] focus")
                                        .arg(window.value(QStringLiteral("id")).toInteger())))
