@@ -17,6 +17,7 @@ public:
 
 private:
     void focusMoved(QWindow *focused);
+    void visibilityChanged(bool visible);
     bool blocks(const QWindow *window) const;
     void takeBack();
 

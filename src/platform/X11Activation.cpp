@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
@@ -115,6 +116,35 @@ void complete(QWindow *window, const QString &startupId)
     xcb_connection_t *x = connection();
     if (x && !startupId.isEmpty())
         sendStartupMessage(x, window, "remove: ID=" + escaped(startupId));
+}
+
+bool hasInputFocus(const QWindow *window)
+{
+    xcb_connection_t *x = connection();
+    if (!x || !window->handle())
+        return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+    const bool focused = reply && reply->focus == xcb_window_t(window->winId());
+    std::free(reply);
+    return focused;
+}
+
+void announceInputFocus(QWindow *window)
+{
+    xcb_connection_t *x = connection();
+    if (!x || !window->handle())
+        return;
+    xcb_focus_in_event_t event{};
+    event.response_type = XCB_FOCUS_IN;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = xcb_window_t(window->winId());
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    // The server copies a whole event, whatever its kind.
+    std::array<char, 32> whole{};
+    std::memcpy(whole.data(), &event, sizeof event);
+    xcb_send_event(x, false, event.event, XCB_EVENT_MASK_FOCUS_CHANGE, whole.data());
+    xcb_flush(x);
 }
 
 } // namespace X11Activation

@@ -18,5 +18,10 @@ std::optional<quint32> launchTime(const QString &startupId);
 void prepare(QWindow *window, const QString &startupId);
 // After: tells the launcher that the launch it is waiting for is complete.
 void complete(QWindow *window, const QString &startupId);
+// The X server's input focus is on `window` itself.
+bool hasInputFocus(const QWindow *window);
+// Tells Qt again, through the X server, that `window` has the input focus: a focus event as the
+// server sends when the focus moves there.
+void announceInputFocus(QWindow *window);
 
 } // namespace X11Activation

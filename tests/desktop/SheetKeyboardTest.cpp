@@ -70,3 +70,46 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
         }
     }
 }
+
+// A sheet opened from the keyboard and closed, by Escape or by the program, leaves the keyboard to
+// the window it blocked: the focus is back on the button that opened it, and the next key reaches
+// that window, also where the X focus never left it while the sheet showed.
+TEST_F(SheetKeyboardTest, AClosedSheetLeavesTheKeyboardToTheWindowItBlocked)
+{
+    ASSERT_TRUE(enterAsGuest());
+    const QString primer = QStringLiteral("vpnPrimeSheet");
+    ASSERT_TRUE(opens(primer));
+    windowNamed(primer)->close();
+    ASSERT_TRUE(closes(primer));
+    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
+
+    for (const WindowSheet &c : windowSheets) {
+        SCOPED_TRACE(c.sheet);
+        const QString name = QString::fromLatin1(c.sheet);
+        QQuickItem *button = view->find(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        for (int presses = 0; !button->hasActiveFocus() && presses < 40; ++presses) {
+            const QQuickItem *before = mainWindow()->activeFocusItem();
+            ASSERT_TRUE(press(QStringLiteral("Tab")));
+            ASSERT_TRUE(Wait::until([&] { return mainWindow()->activeFocusItem() != before; }));
+        }
+        ASSERT_TRUE(button->hasActiveFocus());
+
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        ASSERT_TRUE(opens(name));
+        QWindow *sheet = windowNamed(name);
+        ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == sheet; }));
+        ASSERT_TRUE(press(QStringLiteral("Escape")));
+        ASSERT_TRUE(closes(name));
+        EXPECT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
+        EXPECT_TRUE(swayShows(mainWindow(), focused));
+        EXPECT_TRUE(button->hasActiveFocus());
+
+        ASSERT_TRUE(press(QStringLiteral("space")));
+        ASSERT_TRUE(opens(name));
+        windowNamed(name)->close();
+        ASSERT_TRUE(closes(name));
+        ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
+        EXPECT_TRUE(button->hasActiveFocus());
+    }
+}
