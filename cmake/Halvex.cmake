@@ -43,14 +43,38 @@ function(halvex_add_test folder)
 endfunction()
 
 # The QML module of a src/ folder: every .qml file directly in the folder; the module loads
-# from qrc:/Halvex/<Name>/ and links into applications through its static plugin.
+# from qrc:/Halvex/<Name>/ and links into applications through its static plugin. Its qmldir,
+# type description and QML files go to qml/Halvex/<Name> in the build tree, the folder its URI
+# names, so that qmlcachegen and qmllint find every module it imports under that one root and
+# compile the bindings on its types to C++. DEPENDS names the modules of ours whose types its
+# own types and QML files use; their type descriptions are inputs of its compiled QML.
 function(halvex_add_qml_module target uri)
-    cmake_parse_arguments(ARG "" "" "RESOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "RESOURCES;DEPENDS" ${ARGN})
     file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
+    set(qml_root ${PROJECT_BINARY_DIR}/qml)
+    string(REPLACE "." "/" module_path ${uri})
+    set(dependencies QtQuick)
+    set(dependency_types)
+    foreach(dependency ${ARG_DEPENDS})
+        get_target_property(dependency_uri ${dependency} QT_QML_MODULE_URI)
+        get_target_property(types ${dependency} QT_QML_MODULE_PLUGIN_TYPES_FILE)
+        list(APPEND dependencies ${dependency_uri})
+        list(APPEND dependency_types ${types})
+    endforeach()
     qt_add_qml_module(${target}
         URI ${uri}
         VERSION 1.0
+        OUTPUT_DIRECTORY ${qml_root}/${module_path}
+        IMPORT_PATH ${qml_root}
+        DEPENDENCIES ${dependencies}
         QML_FILES ${qml_files}
         RESOURCES ${ARG_RESOURCES})
+    # Qt recompiles a QML file when its own module's types change, not when those of the
+    # modules it imports do.
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/${target}_.*_qml\\.cpp$")
+    foreach(compiled ${sources})
+        add_custom_command(OUTPUT ${compiled} APPEND DEPENDS ${dependency_types})
+    endforeach()
 endfunction()
