@@ -78,3 +78,22 @@ function(halvex_add_qml_module target uri)
         add_custom_command(OUTPUT ${compiled} APPEND DEPENDS ${dependency_types})
     endforeach()
 endfunction()
+
+# Every QML module of ours lies in the build tree where its URI says, qml/Halvex/<Name>: elsewhere
+# qmlcachegen and qmllint do not find it from the QML files that import it, and the bindings on
+# its types run as bytecode. Qt only warns of a module built elsewhere.
+function(halvex_check_qml_layout directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(path ${target} QT_QML_MODULE_TARGET_PATH)
+        get_target_property(output ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+        if(path AND NOT output STREQUAL "${PROJECT_BINARY_DIR}/qml/${path}")
+            message(FATAL_ERROR "The QML module ${target} lies in ${output} rather than in "
+                "qml/${path} of the build tree: make it with halvex_add_qml_module.")
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory ${subdirectories})
+        halvex_check_qml_layout(${subdirectory})
+    endforeach()
+endfunction()
