@@ -77,6 +77,43 @@ function(halvex_add_qml_module target uri)
     foreach(compiled ${sources})
         add_custom_command(OUTPUT ${compiled} APPEND DEPENDS ${dependency_types})
     endforeach()
+    if(qml_files)
+        halvex_describe_qml_compile(${target} ${uri} ${qml_root} ${module_path} ${qml_files})
+    endif()
+endfunction()
+
+# How the build compiles each QML file of a module (the arguments Qt's qt_add_qml_module gives
+# qmlcachegen), for the halvex_qml_report target.
+function(halvex_describe_qml_compile target uri qml_root module_path)
+    set(files)
+    foreach(file ${ARGN})
+        list(APPEND files "/${module_path}/${file}=${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+    endforeach()
+    set(resources "$<TARGET_PROPERTY:${target},_qt_generated_qrc_files>")
+    set(description ${CMAKE_CURRENT_BINARY_DIR}/${target}_qml_compile.cmake)
+    file(GENERATE OUTPUT ${description} CONTENT "set(uri ${uri})
+set(qmlcachegen \"$<TARGET_FILE:Qt6::qmlcachegen>\")
+set(arguments --bare -I \"${qml_root}\" -I \"${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}\"
+    -i \"${qml_root}/${module_path}/qmldir\"
+    \"--resource;$<JOIN:${resources},;--resource;>\")
+set(files \"${files}\")
+")
+    set_property(GLOBAL APPEND PROPERTY halvex_qml_compiles ${description})
+    set_property(GLOBAL APPEND PROPERTY halvex_qml_modules ${target})
+endfunction()
+
+# halvex_qml_report: lists the functions and bindings of our QML that still run as bytecode
+# rather than compiled C++, each with qmlcachegen's reason, and counts them per module: it
+# builds the modules, then compiles each QML file once more with qmlcachegen's log on.
+function(halvex_add_qml_report)
+    get_property(descriptions GLOBAL PROPERTY halvex_qml_compiles)
+    get_property(modules GLOBAL PROPERTY halvex_qml_modules)
+    add_custom_target(halvex_qml_report
+        COMMAND ${CMAKE_COMMAND} "-DMODULES=${descriptions}"
+            -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/qml_report
+            -P ${PROJECT_SOURCE_DIR}/cmake/QmlReport.cmake
+        VERBATIM)
+    add_dependencies(halvex_qml_report ${modules})
 endfunction()
 
 # Every QML module of ours lies in the build tree where its URI says, qml/Halvex/<Name>: elsewhere
