@@ -43,14 +43,94 @@ function(halvex_add_test folder)
 endfunction()
 
 # The QML module of a src/ folder: every .qml file directly in the folder; the module loads
-# from qrc:/Halvex/<Name>/ and links into applications through its static plugin.
+# from qrc:/Halvex/<Name>/ and links into applications through its static plugin. Its qmldir,
+# type description and QML files go to qml/Halvex/<Name> in the build tree, the folder its URI
+# names, so that qmlcachegen and qmllint find every module it imports under that one root and
+# compile the bindings on its types to C++. DEPENDS names the modules of ours whose types its
+# own types and QML files use; their type descriptions are inputs of its compiled QML.
 function(halvex_add_qml_module target uri)
-    cmake_parse_arguments(ARG "" "" "RESOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "RESOURCES;DEPENDS" ${ARGN})
     file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
+    set(qml_root ${PROJECT_BINARY_DIR}/qml)
+    string(REPLACE "." "/" module_path ${uri})
+    set(dependencies QtQuick)
+    set(dependency_types)
+    foreach(dependency ${ARG_DEPENDS})
+        get_target_property(dependency_uri ${dependency} QT_QML_MODULE_URI)
+        get_target_property(types ${dependency} QT_QML_MODULE_PLUGIN_TYPES_FILE)
+        list(APPEND dependencies ${dependency_uri})
+        list(APPEND dependency_types ${types})
+    endforeach()
     qt_add_qml_module(${target}
         URI ${uri}
         VERSION 1.0
+        OUTPUT_DIRECTORY ${qml_root}/${module_path}
+        IMPORT_PATH ${qml_root}
+        DEPENDENCIES ${dependencies}
         QML_FILES ${qml_files}
         RESOURCES ${ARG_RESOURCES})
+    # Qt recompiles a QML file when its own module's types change, not when those of the
+    # modules it imports do.
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/${target}_.*_qml\\.cpp$")
+    foreach(compiled ${sources})
+        add_custom_command(OUTPUT ${compiled} APPEND DEPENDS ${dependency_types})
+    endforeach()
+    if(qml_files)
+        halvex_describe_qml_compile(${target} ${uri} ${qml_root} ${module_path} ${qml_files})
+    endif()
+endfunction()
+
+# How the build compiles each QML file of a module (the arguments Qt's qt_add_qml_module gives
+# qmlcachegen), for the halvex_qml_report target.
+function(halvex_describe_qml_compile target uri qml_root module_path)
+    set(files)
+    foreach(file ${ARGN})
+        list(APPEND files "/${module_path}/${file}=${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+    endforeach()
+    set(resources "$<TARGET_PROPERTY:${target},_qt_generated_qrc_files>")
+    set(description ${CMAKE_CURRENT_BINARY_DIR}/${target}_qml_compile.cmake)
+    file(GENERATE OUTPUT ${description} CONTENT "set(uri ${uri})
+set(qmlcachegen \"$<TARGET_FILE:Qt6::qmlcachegen>\")
+set(arguments --bare -I \"${qml_root}\" -I \"${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}\"
+    -i \"${qml_root}/${module_path}/qmldir\"
+    \"--resource;$<JOIN:${resources},;--resource;>\")
+set(files \"${files}\")
+")
+    set_property(GLOBAL APPEND PROPERTY halvex_qml_compiles ${description})
+    set_property(GLOBAL APPEND PROPERTY halvex_qml_modules ${target})
+endfunction()
+
+# halvex_qml_report: lists the functions and bindings of our QML that still run as bytecode
+# rather than compiled C++, each with qmlcachegen's reason, and counts them per module: it
+# builds the modules, then compiles each QML file once more with qmlcachegen's log on.
+function(halvex_add_qml_report)
+    get_property(descriptions GLOBAL PROPERTY halvex_qml_compiles)
+    get_property(modules GLOBAL PROPERTY halvex_qml_modules)
+    add_custom_target(halvex_qml_report
+        COMMAND ${CMAKE_COMMAND} "-DMODULES=${descriptions}"
+            -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/qml_report
+            -P ${PROJECT_SOURCE_DIR}/cmake/QmlReport.cmake
+        VERBATIM)
+    add_dependencies(halvex_qml_report ${modules})
+endfunction()
+
+# Every QML module of ours lies in the build tree where its URI says, qml/Halvex/<Name>: elsewhere
+# qmlcachegen and qmllint do not find it from the QML files that import it, and the bindings on
+# its types run as bytecode. Qt only warns of a module built elsewhere.
+function(halvex_check_qml_layout directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(path ${target} QT_QML_MODULE_TARGET_PATH)
+        get_target_property(output ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+        if(path AND NOT output STREQUAL "${PROJECT_BINARY_DIR}/qml/${path}")
+            message(FATAL_ERROR "The QML module ${target} lies in ${output} rather than in "
+                "qml/${path} of the build tree: make it with halvex_add_qml_module.")
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory ${subdirectories})
+        halvex_check_qml_layout(${subdirectory})
+    endforeach()
 endfunction()
