@@ -15,6 +15,12 @@ SheetWindow {
     sheetHeight: 200
     visible: prompt.isAsking
     onDismissed: prompt.answer(false)
+    // As a desktop's dialog, it gives the keyboard to its default button, showing its ring,
+    // wherever no button has it: as the window first takes the keyboard.
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && !activeFocusItem.activeFocusOnTab)
+            allowButton.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     PermissionDialogTexts {
         id: texts
@@ -58,10 +64,10 @@ SheetWindow {
                 onClicked: dialog.prompt.answer(false)
             }
             PermissionDialogButton {
+                id: allowButton
                 objectName: "allowButton"
                 text: texts.allowTitle
                 highlighted: true
-                focus: true
                 onClicked: dialog.prompt.answer(true)
             }
         }
