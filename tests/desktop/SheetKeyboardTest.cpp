@@ -50,7 +50,19 @@ void desktopCaughtUp()
 
 } // namespace
 
-class SheetKeyboardTest : public DesktopFixture {};
+class SheetKeyboardTest : public DesktopFixture {
+public:
+    // On as a guest, with the primer a fresh installation offers closed and the keyboard back in
+    // the main window.
+    bool enterPastThePrimer()
+    {
+        if (!enterAsGuest() || !opens(primer))
+            return false;
+        windowNamed(primer)->close();
+        return closes(primer) &&
+               Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); });
+    }
+};
 
 // When the window manager gives the focus to the window a sheet blocks (a click on it, Alt+Tab),
 // the sheet takes it back, so Escape still closes the sheet. The first sheet opens before the
@@ -94,11 +106,7 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
 // that window, also where the X focus never left it while the sheet showed.
 TEST_F(SheetKeyboardTest, AClosedSheetLeavesTheKeyboardToTheWindowItBlocked)
 {
-    ASSERT_TRUE(enterAsGuest());
-    ASSERT_TRUE(opens(primer));
-    windowNamed(primer)->close();
-    ASSERT_TRUE(closes(primer));
-    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
+    ASSERT_TRUE(enterPastThePrimer());
 
     for (const WindowSheet &c : windowSheets) {
         SCOPED_TRACE(c.sheet);
@@ -172,11 +180,7 @@ TEST_F(QuestionKeyboardTest, TheQuestionOverThePrimerTakesTheKeyboard)
 // takes the keyboard, and keypad Enter on its default button allows.
 TEST_F(QuestionKeyboardTest, TheFirstConnectsQuestionTakesTheKeyboard)
 {
-    ASSERT_TRUE(enterAsGuest());
-    ASSERT_TRUE(opens(primer));
-    windowNamed(primer)->close();
-    ASSERT_TRUE(closes(primer));
-    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
+    ASSERT_TRUE(enterPastThePrimer());
 
     for (const KeyboardFocus::Way way : KeyboardFocus::bothWays) {
         SCOPED_TRACE(KeyboardFocus::by(way));
