@@ -113,6 +113,11 @@ TEST_P(PermissionDialogViewTest, OpensOnAllowAndAnswersTheKeys)
         ASSERT_TRUE(Wait::until([&] { return dialog->activeFocusItem() == allow; }))
             << KeyboardFocus::describe(dialog->activeFocusItem());
         EXPECT_TRUE(allow->property("visualFocus").toBool());
+        const QString suffix = GetParam() ? QStringLiteral("dark") : QStringLiteral("light");
+        if (const QString path = shotPath(QStringLiteral("permission-dialog-opened-") + suffix);
+            !path.isEmpty() && &c == std::begin(questionKeys)) {
+            EXPECT_TRUE(view.save(path));
+        }
 
         if (c.tabFirst) {
             QTest::keyClick(dialog, Qt::Key_Tab);
