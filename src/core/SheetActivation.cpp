@@ -59,10 +59,11 @@ void SheetActivation::visibilityChanged(bool visible)
         blocked, [blocked] { followX11Focus(blocked); }, Qt::QueuedConnection);
 }
 
-bool SheetActivation::blocks(const QWindow *window) const
+bool SheetActivation::blocks(QWindow *window) const
 {
-    return window && m_sheet && m_sheet->isVisible() && m_sheet->modality() != Qt::NonModal &&
-           m_sheet->transientParent() == window;
+    // Two sheets each asking for the focus would toss it between them.
+    return window && m_sheet && m_sheet->isVisible() && QGuiApplication::modalWindow() == m_sheet &&
+           QGuiApplicationPrivate::instance()->isWindowBlocked(window);
 }
 
 void SheetActivation::takeBack()

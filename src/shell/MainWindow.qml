@@ -57,8 +57,13 @@ Window {
         properties: ({ transientParent: window })
     }
 
-    PermissionDialog {
-        prompt: window.permissionPrompt
-        transientParent: window
+    // Made while the system asks, over whatever sheet is open: it waits for no turn, as the
+    // primer waits for its answer.
+    Loader {
+        active: window.permissionPrompt.isAsking
+        sourceComponent: PermissionDialog {
+            prompt: window.permissionPrompt
+            transientParent: window
+        }
     }
 }

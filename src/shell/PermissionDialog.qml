@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Shell
 
-// The system's question before the first VPN configuration is saved.
+// The system's question before the first VPN configuration is saved, made while it asks.
 SheetWindow {
     id: dialog
 
@@ -13,8 +13,13 @@ SheetWindow {
     title: texts.title
     sheetWidth: 420
     sheetHeight: 200
-    visible: prompt.isAsking
     onDismissed: prompt.answer(false)
+    // As a desktop's dialog, it gives the keyboard to its default button, showing its ring,
+    // wherever no button has it: as the window first takes the keyboard.
+    onActiveFocusItemChanged: {
+        if (activeFocusItem && !activeFocusItem.activeFocusOnTab)
+            allowButton.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     PermissionDialogTexts {
         id: texts
@@ -58,10 +63,10 @@ SheetWindow {
                 onClicked: dialog.prompt.answer(false)
             }
             PermissionDialogButton {
+                id: allowButton
                 objectName: "allowButton"
                 text: texts.allowTitle
                 highlighted: true
-                focus: true
                 onClicked: dialog.prompt.answer(true)
             }
         }

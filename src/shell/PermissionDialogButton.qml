@@ -8,6 +8,11 @@ Button {
 
     Accessible.name: text
     Accessible.onPressAction: clicked()
+    // A key held down since before the question opened repeats into it, and answers nothing.
+    Keys.onReturnPressed: event => { if (!event.isAutoRepeat) clicked() }
+    Keys.onEnterPressed: event => { if (!event.isAutoRepeat) clicked() }
+    Keys.onSpacePressed: event => event.accepted = event.isAutoRepeat
+    Keys.onReleased: event => event.accepted = event.isAutoRepeat
 
     background: Rectangle {
         implicitWidth: 100

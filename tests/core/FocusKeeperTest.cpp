@@ -96,6 +96,28 @@ Window {
 }
 )";
 
+// A window-modal sheet over the window, with a keeper of its own.
+constexpr auto sheetSource = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Halvex.Core
+
+Window {
+    id: sheet
+
+    width: 200
+    height: 100
+    flags: Qt.Dialog
+    modality: Qt.WindowModal
+
+    FocusKeeper {
+        window: sheet
+    }
+
+    Button { objectName: "sheetButton"; text: "In the sheet"; focus: true }
+}
+)";
+
 class FocusKeeperTest : public testing::Test {
 protected:
     void SetUp() override
@@ -139,6 +161,24 @@ protected:
     {
         const auto *shown = view.find<QObject>(QString::fromLatin1(name));
         return shown && Wait::until([&] { return shown->property("visible").toBool(); });
+    }
+
+    // Opens a window-modal sheet over the window, with a keeper of its own, and gives it the
+    // focus; null when it did not get it.
+    QQuickWindow *openSheet(ViewHarness &sheetView)
+    {
+        QFile file(folder.filePath(u"Sheet.qml"_qs));
+        if (!file.open(QIODevice::WriteOnly) || file.write(sheetSource) < 0)
+            return nullptr;
+        file.close();
+        QQuickWindow *sheet = sheetView.loadWindow(QUrl::fromLocalFile(file.fileName()));
+        if (!sheet)
+            return nullptr;
+        sheet->setTransientParent(window);
+        sheet->show();
+        sheet->requestActivate();
+        return Wait::until([&] { return QGuiApplication::focusWindow() == sheet; }) ? sheet
+                                                                                    : nullptr;
     }
 
     AccessibilityScope accessibility;
@@ -227,43 +267,13 @@ TEST_F(FocusKeeperTest, TheKeeperLeavesAFocusThatWasNeverLost)
     EXPECT_EQ(window->activeFocusItem(), item("page"));
 }
 
-// A window-modal sheet over the window, with a keeper of its own.
-constexpr auto sheetSource = R"(
-import QtQuick
-import QtQuick.Controls.Basic
-import Halvex.Core
-
-Window {
-    id: sheet
-
-    width: 200
-    height: 100
-    flags: Qt.Dialog
-    modality: Qt.WindowModal
-
-    FocusKeeper {
-        window: sheet
-    }
-
-    Button { objectName: "sheetButton"; text: "In the sheet"; focus: true }
-}
-)";
-
 TEST_F(FocusKeeperTest, AWindowASheetBlocksHandsTheKeyboardToTheSheetAndShowsNoRing)
 {
     QQuickItem *control = item("last");
     ASSERT_TRUE(KeyboardFocus::tabTo(window, control));
-    QFile file(folder.filePath(u"Sheet.qml"_qs));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(sheetSource);
-    file.close();
     ViewHarness sheetView(engine);
-    QQuickWindow *sheet = sheetView.loadWindow(QUrl::fromLocalFile(file.fileName()));
+    QQuickWindow *sheet = openSheet(sheetView);
     ASSERT_NE(sheet, nullptr);
-    sheet->setTransientParent(window);
-    sheet->show();
-    sheet->requestActivate();
-    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == sheet; }));
 
     QSignalSpy ring(control, SIGNAL(visualFocusChanged()));
     QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
@@ -280,6 +290,38 @@ TEST_F(FocusKeeperTest, AWindowASheetBlocksHandsTheKeyboardToTheSheetAndShowsNoR
     window->requestActivate();
     ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == window; }));
     EXPECT_TRUE(control->property("visualFocus").toBool());
+}
+
+// A sheet opened over another, as a question over a sheet that waits for its answer: whichever
+// of the windows they block gets the focus, the newest sheet takes it back, and the older sheet
+// never asks for it meanwhile.
+TEST_F(FocusKeeperTest, OfTwoSheetsOverAWindowTheNewestTakesTheKeyboardBack)
+{
+    ViewHarness olderView(engine);
+    QQuickWindow *older = openSheet(olderView);
+    ASSERT_NE(older, nullptr);
+    ViewHarness newerView(engine);
+    QQuickWindow *newer = openSheet(newerView);
+    ASSERT_NE(newer, nullptr);
+    window->setObjectName(u"window"_qs);
+    older->setObjectName(u"older sheet"_qs);
+    newer->setObjectName(u"newer sheet"_qs);
+
+    for (QQuickWindow *activated : {static_cast<QQuickWindow *>(window), older}) {
+        SCOPED_TRACE(activated->objectName().toStdString());
+        QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
+        activated->requestActivate();
+        EXPECT_TRUE(Wait::until(
+            [&] { return !focused.isEmpty() && QGuiApplication::focusWindow() == newer; }));
+        Wait::drain();
+        QStringList moves;
+        for (const QList<QVariant> &move : focused) {
+            const auto *to = move.constFirst().value<QWindow *>();
+            moves.append(to ? to->objectName() : u"nothing"_qs);
+        }
+        EXPECT_EQ(moves.join(u", "_qs).toStdString(),
+                  (activated->objectName() + u", "_qs + newer->objectName()).toStdString());
+    }
 }
 
 TEST(PopupFocusRule, APopupsControlShowsItsRingWhenTheKeyboardBroughtTheFocusToTheOpener)

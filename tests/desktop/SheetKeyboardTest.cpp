@@ -1,7 +1,13 @@
 #include "DesktopFixture.h"
 #include "platform/WaylandActivation.h"
+#include "support/KeyboardFocus.h"
+
+#include <QFile>
 
 namespace {
+
+const QString primer = QStringLiteral("vpnPrimeSheet");
+const QString question = QStringLiteral("permissionDialog");
 
 // Presses `key` on the desktop's keyboard, where the desktop sends it: to its focused window.
 bool press(const QString &key)
@@ -11,6 +17,19 @@ bool press(const QString &key)
     keyboard.start(QStringLiteral("wtype"), {QStringLiteral("-k"), key});
     return Wait::until([&] { return keyboard.state() == QProcess::NotRunning; }) &&
            keyboard.exitCode() == 0;
+}
+
+// Presses Tab on the desktop's keyboard until `control` of `window` has the focus; false when
+// it never gets it.
+bool tabTo(QQuickWindow *window, QQuickItem *control)
+{
+    for (int presses = 0; control && !control->hasActiveFocus() && presses < 40; ++presses) {
+        const QQuickItem *before = window->activeFocusItem();
+        if (!press(QStringLiteral("Tab")) ||
+            !Wait::until([&] { return window->activeFocusItem() != before; }))
+            return false;
+    }
+    return control && control->hasActiveFocus();
 }
 
 bool focused(const QJsonObject &node)
@@ -31,7 +50,19 @@ void desktopCaughtUp()
 
 } // namespace
 
-class SheetKeyboardTest : public DesktopFixture {};
+class SheetKeyboardTest : public DesktopFixture {
+public:
+    // On as a guest, with the primer a fresh installation offers closed and the keyboard back in
+    // the main window.
+    bool enterPastThePrimer()
+    {
+        if (!enterAsGuest() || !opens(primer))
+            return false;
+        windowNamed(primer)->close();
+        return closes(primer) &&
+               Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); });
+    }
+};
 
 // When the window manager gives the focus to the window a sheet blocks (a click on it, Alt+Tab),
 // the sheet takes it back, so Escape still closes the sheet. The first sheet opens before the
@@ -42,7 +73,6 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
 {
     ASSERT_TRUE(sway().command(QStringLiteral("focus_on_window_activation smart")));
     ASSERT_TRUE(enterAsGuest());
-    const QString primer = QStringLiteral("vpnPrimeSheet");
     ASSERT_TRUE(opens(primer));
     windowNamed(primer)->close();
     ASSERT_TRUE(closes(primer));
@@ -76,24 +106,14 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
 // that window, also where the X focus never left it while the sheet showed.
 TEST_F(SheetKeyboardTest, AClosedSheetLeavesTheKeyboardToTheWindowItBlocked)
 {
-    ASSERT_TRUE(enterAsGuest());
-    const QString primer = QStringLiteral("vpnPrimeSheet");
-    ASSERT_TRUE(opens(primer));
-    windowNamed(primer)->close();
-    ASSERT_TRUE(closes(primer));
-    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
+    ASSERT_TRUE(enterPastThePrimer());
 
     for (const WindowSheet &c : windowSheets) {
         SCOPED_TRACE(c.sheet);
         const QString name = QString::fromLatin1(c.sheet);
         QQuickItem *button = view->find(QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
-        for (int presses = 0; !button->hasActiveFocus() && presses < 40; ++presses) {
-            const QQuickItem *before = mainWindow()->activeFocusItem();
-            ASSERT_TRUE(press(QStringLiteral("Tab")));
-            ASSERT_TRUE(Wait::until([&] { return mainWindow()->activeFocusItem() != before; }));
-        }
-        ASSERT_TRUE(button->hasActiveFocus());
+        ASSERT_TRUE(tabTo(mainWindow(), button));
 
         ASSERT_TRUE(press(QStringLiteral("space")));
         ASSERT_TRUE(opens(name));
@@ -111,5 +131,73 @@ TEST_F(SheetKeyboardTest, AClosedSheetLeavesTheKeyboardToTheWindowItBlocked)
         ASSERT_TRUE(closes(name));
         ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
         EXPECT_TRUE(button->hasActiveFocus());
+    }
+}
+
+class QuestionKeyboardTest : public SheetKeyboardTest {
+public:
+    // The question has opened with the keyboard, on its default button and showing its ring.
+    testing::AssertionResult questionHasTheKeyboard()
+    {
+        if (!opens(question))
+            return testing::AssertionFailure() << "the question never opened";
+        QQuickWindow *dialog = windowNamed(question);
+        if (!swayShows(dialog, focused))
+            return testing::AssertionFailure() << "the desktop did not focus the question";
+        QQuickItem *allow = itemInWindow(question, QStringLiteral("allowButton"));
+        if (!Wait::until([&] {
+                return QGuiApplication::focusWindow() == dialog && allow->hasActiveFocus();
+            }))
+            return testing::AssertionFailure()
+                   << "the keyboard is in "
+                   << KeyboardFocus::describe(QGuiApplication::focusWindow()) << " on "
+                   << KeyboardFocus::describe(QGuiApplication::focusObject());
+        if (!allow->property("visualFocus").toBool())
+            return testing::AssertionFailure() << "\"Allow\" shows no focus ring";
+        return testing::AssertionSuccess();
+    }
+};
+
+// The primer's request brings up the system's question over the primer, which waits for its
+// answer: the question takes the keyboard, and Return on its default button allows.
+TEST_F(QuestionKeyboardTest, TheQuestionOverThePrimerTakesTheKeyboard)
+{
+    ASSERT_TRUE(enterAsGuest());
+    ASSERT_TRUE(opens(primer));
+    QQuickWindow *primerWindow = windowNamed(primer);
+    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == primerWindow; }));
+    ASSERT_TRUE(tabTo(primerWindow, itemInWindow(primer, QStringLiteral("allowButton"))));
+    ASSERT_TRUE(press(QStringLiteral("space")));
+
+    EXPECT_TRUE(questionHasTheKeyboard());
+    ASSERT_TRUE(press(QStringLiteral("Return")));
+    EXPECT_TRUE(closes(primer));
+    EXPECT_FALSE(prompt.isAsking());
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("vpn.json"))));
+}
+
+// The first connect, started from the keyboard or by a click, asks the system's question: it
+// takes the keyboard, and keypad Enter on its default button allows.
+TEST_F(QuestionKeyboardTest, TheFirstConnectsQuestionTakesTheKeyboard)
+{
+    ASSERT_TRUE(enterPastThePrimer());
+
+    for (const KeyboardFocus::Way way : KeyboardFocus::bothWays) {
+        SCOPED_TRACE(KeyboardFocus::by(way));
+        QQuickItem *power = view->find(QStringLiteral("powerButton"));
+        if (way == KeyboardFocus::Way::keyboard) {
+            ASSERT_TRUE(tabTo(mainWindow(), power));
+            ASSERT_TRUE(press(QStringLiteral("space")));
+        } else {
+            ASSERT_TRUE(view->click(power));
+        }
+        EXPECT_TRUE(questionHasTheKeyboard());
+        ASSERT_TRUE(press(QStringLiteral("KP_Enter")));
+        ASSERT_TRUE(reaches(VPNManager::Status::connected));
+
+        // Disconnected, and with the configuration forgotten, the next connect asks again.
+        app->model().toggleConnection();
+        ASSERT_TRUE(reaches(VPNManager::Status::disconnected));
+        ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("vpn.json"))));
     }
 }
