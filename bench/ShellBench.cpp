@@ -156,13 +156,10 @@ public:
         const QString services = m_folder.filePath(QStringLiteral("services"));
         QDir().mkpath(services);
         write(m_folder.filePath(QStringLiteral("session.conf")),
-              QStringLiteral("<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
-                             "<servicedir>%2</servicedir><policy context=\"default\">"
-                             "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                             "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+              QStringLiteral("<busconfig><include>%1</include><servicedir>%2</servicedir>"
                              "<limit name=\"service_start_timeout\">2000</limit>"
                              "</busconfig>\n")
-                  .arg(m_folder.path(), services));
+                  .arg(QStringLiteral(HALVEX_SESSION_BUS_CONFIG), services));
         if (portal != Portal::none) {
             const QString starter = m_folder.filePath(QStringLiteral("portal"));
             write(starter,

@@ -13,9 +13,10 @@ PrivateBus::PrivateBus(const QString &configFile)
     static int count = 0;
     m_name = QStringLiteral("halvex-private-bus-%1").arg(++count);
     m_daemon.setProgram(QStringLiteral("dbus-daemon"));
-    m_daemon.setArguments({configFile.isEmpty() ? QStringLiteral("--session")
-                                                : QStringLiteral("--config-file=") + configFile,
-                           QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    m_daemon.setArguments(
+        {QStringLiteral("--config-file=") +
+             (configFile.isEmpty() ? QStringLiteral(HALVEX_SESSION_BUS_CONFIG) : configFile),
+         QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     endWithTestProgram(m_daemon);
     m_daemon.start();
     while (m_daemon.state() != QProcess::NotRunning && !m_daemon.canReadLine() &&

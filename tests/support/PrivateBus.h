@@ -8,7 +8,8 @@
 // process's connection to it.
 class PrivateBus {
 public:
-    // A session bus, or the bus that `configFile` describes.
+    // A session bus that starts no service of this machine and so knows only those the test puts
+    // on it, or the bus that `configFile` describes.
     explicit PrivateBus(const QString &configFile = {});
     ~PrivateBus();
     PrivateBus(const PrivateBus &) = delete;
