@@ -23,6 +23,7 @@ Item {
 
         LanguageChoices {
             id: choices
+            objectName: "languageChoices"
             x: 20
             y: 20
             width: parent.width - 40

@@ -113,6 +113,7 @@ Item {
 
             LanguageChoices {
                 id: rows
+                objectName: "startupChoices"
                 x: 22
                 y: 4
                 width: parent.width - 44
