@@ -13,10 +13,24 @@ Qt::FocusReason reasonOf(const QQuickItem *item)
     return reason.isValid() ? static_cast<Qt::FocusReason>(reason.toInt()) : Qt::OtherFocusReason;
 }
 
-// A control: something Tab gives the keyboard focus to.
+// A row of a list that is one Tab stop: a control of its own, which takes the focus from a click
+// and from the list's arrow keys, though not from Tab.
+bool isRowOfList(const QQuickItem *item)
+{
+    const QVariant policy = item->property("focusPolicy");
+    if (!policy.isValid() || !(policy.toInt() & Qt::ClickFocus))
+        return false;
+    for (const QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->isFocusScope() && parent->activeFocusOnTab())
+            return true;
+    }
+    return false;
+}
+
+// A control: something Tab, or the arrow keys of a list, give the keyboard focus to.
 bool isControl(const QQuickItem *item)
 {
-    return item && item->activeFocusOnTab();
+    return item && (item->activeFocusOnTab() || isRowOfList(item));
 }
 
 // The item lies in a popup (a menu, a dialog), which shows over the window's content.

@@ -1,5 +1,7 @@
 #include "LanguageListModel.h"
 
+#include "core/ListNavigation.h"
+
 LanguageListModel::LanguageListModel(QObject *parent)
     : AppLanguageModel(parent)
 {
@@ -12,6 +14,17 @@ void LanguageListModel::setSelected(AppLanguage language)
     m_selected = language;
     emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
     emit selectedChanged();
+}
+
+int LanguageListModel::selectedRow() const
+{
+    return static_cast<int>(AppLanguage::allCases().indexOf(m_selected));
+}
+
+int LanguageListModel::rowAfterKey(int current, int key, int modifiers) const
+{
+    return ListNavigation::moved(rowCount(), current, key, Qt::KeyboardModifiers(modifiers))
+        .value_or(-1);
 }
 
 QVariant LanguageListModel::data(const QModelIndex &index, int role) const

@@ -3,7 +3,7 @@ import Halvex.Core
 import Halvex.Settings
 import Halvex.Shell
 
-// The language list pushed from the settings: a click applies that language at once.
+// The language list pushed from the settings: a choice applies that language at once.
 Item {
     id: view
 
@@ -19,28 +19,18 @@ Item {
         anchors.fill: parent
         title: view.title
         showsIndicators: false
-        contentHeight: rows.implicitHeight + 40
+        contentHeight: choices.implicitHeight + 40
 
-        Column {
-            id: rows
+        LanguageChoices {
+            id: choices
+            objectName: "languageChoices"
             x: 20
             y: 20
             width: parent.width - 40
-            spacing: 10
-
-            Repeater {
-                model: LanguageListModel {
-                    selected: LocalizationManager.language
-                }
-                delegate: LanguageRow {
-                    required property var language
-                    required property string code
-
-                    objectName: "languageRow_" + code
-                    width: rows.width
-                    onClicked: LocalizationManager.setLanguage(language)
-                }
-            }
+            rowName: "languageRow_"
+            selected: LocalizationManager.language
+            Accessible.name: view.title
+            onChosen: (language) => LocalizationManager.setLanguage(language)
         }
     }
 }

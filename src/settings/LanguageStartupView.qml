@@ -111,40 +111,25 @@ Item {
             contentHeight: rows.y + rows.implicitHeight + 12
             onHeightChanged: rows.revealSelected()
 
-            Column {
+            LanguageChoices {
                 id: rows
+                objectName: "startupChoices"
                 x: 22
                 y: 4
                 width: parent.width - 44
-                spacing: 10
+                rowName: "startupRow_"
+                animated: true
+                selected: view.selected
+                Accessible.name: texts.title
+                onChosen: (language) => view.selected = language
+                onSelectedRowChanged: revealSelected()
 
                 // Keeps the highlighted row whole on screen, from the start and after a change.
                 function revealSelected() {
                     if (list.height <= 0)
                         return
                     forceLayout()
-                    for (let i = 0; i < languageRows.count; ++i) {
-                        const row = languageRows.itemAt(i)
-                        if (row && row.selected)
-                            list.reveal(row)
-                    }
-                }
-
-                Repeater {
-                    id: languageRows
-                    model: LanguageListModel {
-                        selected: view.selected
-                    }
-                    delegate: LanguageRow {
-                        required property var language
-                        required property string code
-
-                        objectName: "startupRow_" + code
-                        width: rows.width
-                        animated: true
-                        onClicked: view.selected = language
-                        onSelectedChanged: if (selected) rows.revealSelected()
-                    }
+                    list.reveal(selectedItem())
                 }
 
                 Component.onCompleted: revealSelected()

@@ -1,5 +1,7 @@
 #include "NodeListNavigation.h"
 
+#include "core/ListNavigation.h"
+
 #include <algorithm>
 
 namespace NodeListNavigation {
@@ -78,15 +80,10 @@ Step step(const QList<NodeListRow> &rows, int current, int key, Qt::KeyboardModi
         return {};
     if (current < 0 || current > lastRow(rows))
         return {};
+    if (const std::optional<int> row =
+            ListNavigation::moved(static_cast<int>(rows.size()), current, key, modifiers))
+        return *row == current ? stay() : moveTo(*row);
     switch (key) {
-    case Qt::Key_Up:
-        return current > 0 ? moveTo(current - 1) : stay();
-    case Qt::Key_Down:
-        return current < lastRow(rows) ? moveTo(current + 1) : stay();
-    case Qt::Key_Home:
-        return current > 0 ? moveTo(0) : stay();
-    case Qt::Key_End:
-        return current < lastRow(rows) ? moveTo(lastRow(rows)) : stay();
     case Qt::Key_Right:
         return right(rows, current);
     case Qt::Key_Left:

@@ -30,6 +30,21 @@ TEST(LanguageListModelTest, ExactlyTheSelectedRowCarriesTheMark)
     EXPECT_EQ(model.roleNames().value(LanguageListModel::SelectedRole), "selected");
 }
 
+// Tab enters the list at the selected row; the keys move the focus within the ten rows.
+TEST(LanguageListModelTest, TheSelectedRowIsWhereTabEntersAndTheKeysStayWithinTheRows)
+{
+    LanguageListModel model;
+    QSignalSpy changed(&model, &LanguageListModel::selectedChanged);
+    EXPECT_EQ(model.selectedRow(), 0);
+    model.setSelected(AppLanguage::pt);
+    EXPECT_EQ(model.selectedRow(), 3);
+    EXPECT_EQ(changed.size(), 1);
+
+    EXPECT_EQ(model.rowAfterKey(3, Qt::Key_End, Qt::NoModifier), 9);
+    EXPECT_EQ(model.rowAfterKey(9, Qt::Key_Down, Qt::KeypadModifier), 9);
+    EXPECT_EQ(model.rowAfterKey(3, Qt::Key_Space, Qt::NoModifier), -1);
+}
+
 TEST(LanguageStartupTextsTest, TextsAreInTheHighlightedLanguage)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "core/LocalizationManager.h"
 #include "platform/UserDefaults.h"
 #include "shell/ShellModules.h"
+#include "support/KeyboardFocus.h"
 #include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
@@ -180,13 +181,7 @@ TEST_P(LanguageStartupView, TheFocusRingCannotBeTakenForTheSelection)
 {
     ASSERT_NE(load(AppLanguage::en), nullptr);
     QQuickItem *spanish = view.find(u"startupRow_es"_qs);
-    for (int i = 0; i < 12 && !spanish->hasActiveFocus(); ++i) {
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent tab(type, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(view.window(), &tab);
-        }
-    }
-    ASSERT_TRUE(spanish->hasActiveFocus());
+    ASSERT_TRUE(KeyboardFocus::reach(view.window(), spanish));
     ASSERT_TRUE(spanish->property("visualFocus").toBool());
 
     // The list has scrolled the row into view and its fades are over.

@@ -218,10 +218,10 @@ TEST_P(SettingsView, TheLanguageListAppliesALanguageAtOnceAndGoesBack)
     EXPECT_TRUE(view.find(u"languageRow_de"_qs)->property("selected").toBool());
     EXPECT_FALSE(view.find(u"languageRow_en"_qs)->property("selected").toBool());
     shot(u"settings-language-german"_qs);
-    // The keyboard moves on to the next row, which shows the focus ring, not the selection.
+    // Down moves the focus on to the next row, which shows the focus ring, not the selection.
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent tab(type, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(view.window(), &tab);
+        QKeyEvent down(type, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window(), &down);
     }
     const QQuickItem *portuguese = view.find(u"languageRow_pt"_qs);
     ASSERT_TRUE(portuguese->hasActiveFocus());

@@ -86,6 +86,16 @@ QString whyUnseen(const QQuickItem *ring)
     return why.join(u", ");
 }
 
+// The list around `item` that is one Tab stop, or null.
+QQuickItem *listAround(const QQuickItem *item)
+{
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->isFocusScope() && parent->activeFocusOnTab())
+            return parent;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::string KeyboardFocus::by(Way way)
@@ -108,7 +118,7 @@ bool KeyboardFocus::work(Way way, QQuickItem *control, const ViewHarness &view)
         return false;
     if (way == Way::mouse)
         return view.click(control);
-    if (!tabTo(control->window(), control))
+    if (!reach(control->window(), control))
         return false;
     QTest::keyClick(control->window(), Qt::Key_Space);
     return true;
@@ -124,6 +134,26 @@ bool KeyboardFocus::tabTo(QQuickWindow *window, QQuickItem *item)
             return true;
     }
     return false;
+}
+
+bool KeyboardFocus::reach(QQuickWindow *window, QQuickItem *item)
+{
+    QQuickItem *list = item->activeFocusOnTab() ? nullptr : listAround(item);
+    if (!list)
+        return tabTo(window, item);
+    window->requestActivate();
+    for (int press = 0; press < 100 && !list->hasActiveFocus(); ++press)
+        QTest::keyClick(window, Qt::Key_Tab);
+    // The rows above the one Tab entered at, then those below.
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+        QQuickItem *before = nullptr;
+        while (list->hasActiveFocus() && window->activeFocusItem() != item &&
+               window->activeFocusItem() != before) {
+            before = window->activeFocusItem();
+            QTest::keyClick(window, key);
+        }
+    }
+    return window->activeFocusItem() == item;
 }
 
 QObject *KeyboardFocus::accessibleFocus(QQuickWindow *window)

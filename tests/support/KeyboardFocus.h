@@ -16,7 +16,7 @@ class ViewHarness;
 // goes from there and whether the focus rings on the way show whole.
 namespace KeyboardFocus {
 
-// How a person works a control: Tab onto it and Space, or a click.
+// How a person works a control: Tab (and the arrow keys in a list) onto it and Space, or a click.
 enum class Way { keyboard, mouse };
 inline constexpr Way bothWays[] = {Way::keyboard, Way::mouse};
 
@@ -27,12 +27,16 @@ std::string by(Way way);
 // `closing` is left out.
 std::string trace(std::string_view what, Way opening, std::string_view closing = {});
 
-// Works `control` that way; false when Tab never reaches it or it cannot be clicked.
+// Works `control` that way; false when the keyboard never reaches it or it cannot be clicked.
 bool work(Way way, QQuickItem *control, const ViewHarness &view);
 
 // Presses Tab in `window` until `item` has the focus, at least once; false when Tab never gets
 // there.
 bool tabTo(QQuickWindow *window, QQuickItem *item);
+
+// As a person reaches `item`: Tab onto it, or, for a row of a list that is one Tab stop, Tab into
+// the list and Down or Up on to the row; false when the keys never get there.
+bool reach(QQuickWindow *window, QQuickItem *item);
 
 // The object that assistive tools are told has the focus in `window`, or null.
 QObject *accessibleFocus(QQuickWindow *window);
