@@ -3,6 +3,9 @@
 // stand out from the control's fill and from what surrounds it.
 #include "ApplicationFixture.h"
 #include "support/KeyboardFocus.h"
+#include "support/SceneWalk.h"
+
+#include <QTest>
 
 namespace {
 
@@ -82,3 +85,51 @@ TEST_P(FocusRingWalkTest, EveryFocusRingOfEveryWindowShowsWholeAndCanBeSeen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, FocusRingWalkTest, testing::Values("light", "dark"));
+
+// A returning user's main window: its first frame holds every control and none of their focus
+// rings' drawings, each ring made only when it first shows.
+class FirstFrameRingsTest : public ApplicationFixture {
+public:
+    void beforeLaunch() override
+    {
+        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+        storeProviderSession(QStringLiteral("apple-returning"));
+    }
+
+    // The controls in `window` whose focus rings have made anything to draw, or items of their
+    // own; "shown" after those whose ring shows.
+    static std::string madeRings(QQuickWindow *window)
+    {
+        QStringList made;
+        visitScene({window->contentItem()}, [&](QObject *object) {
+            auto *ring = qobject_cast<QQuickItem *>(object);
+            if (!ring ||
+                !QString::fromLatin1(ring->metaObject()->className()).startsWith(u"FocusRing"))
+                return SceneVisit::goOn;
+            if (ring->flags().testFlag(QQuickItem::ItemHasContents) ||
+                !ring->childItems().isEmpty()) {
+                const QQuickItem *control = ring->parentItem();
+                while (control && !control->activeFocusOnTab())
+                    control = control->parentItem();
+                made.append(QString::fromStdString(KeyboardFocus::describe(control)) +
+                            (ring->isVisible() ? u" shown"_qs : QString()));
+            }
+            return SceneVisit::skipParts;
+        });
+        return made.join(u", ").toStdString();
+    }
+};
+
+TEST_F(FirstFrameRingsTest, AFocusRingIsMadeWhenItFirstShows)
+{
+    ASSERT_TRUE(startedUp());
+    EXPECT_EQ(madeRings(mainWindow()), "");
+
+    ASSERT_TRUE(!LocalizationManager::shared().needsSelection() || confirmLanguage());
+    mainWindow()->requestActivate();
+    ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
+    QTest::keyClick(mainWindow(), Qt::Key_Tab);
+    const QQuickItem *focused = mainWindow()->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(madeRings(mainWindow()), KeyboardFocus::describe(focused) + " shown");
+}
