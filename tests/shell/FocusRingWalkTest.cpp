@@ -1,6 +1,6 @@
 // Tab once round every window of the assembled program, light and dark: each control shows one
-// focus ring, whole, never cut off by the window's edge or by a view around it, and its lines
-// stand out from the control's fill and from what surrounds it.
+// focus ring, whole, never cut off by the window's edge or by a view around it, clear of the
+// control's text, and its lines stand out from the control's fill and from what surrounds it.
 #include "ApplicationFixture.h"
 #include "support/KeyboardFocus.h"
 #include "support/SceneWalk.h"
@@ -24,7 +24,8 @@ public:
         defaults.setString(QStringLiteral("appearance"), QString::fromLatin1(GetParam()));
     }
 
-    // Every control of the window named `windowName` shows its ring whole, and it can be seen.
+    // Every control of the window named `windowName` shows its ring whole and clear of its text,
+    // and it can be seen.
     void expectRingsWhole(const QString &windowName)
     {
         SCOPED_TRACE(windowName.toStdString());
@@ -32,6 +33,7 @@ public:
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(KeyboardFocus::cutOffWhenFocused(window), "");
         EXPECT_EQ(KeyboardFocus::unseenWhenFocused(window), "");
+        EXPECT_EQ(KeyboardFocus::crowdedWhenFocused(window), "");
     }
 
     // Saves the window named `windowName` with the focus on its control `control`.
@@ -65,6 +67,13 @@ TEST_P(FocusRingWalkTest, EveryFocusRingOfEveryWindowShowsWholeAndCanBeSeen)
 
     ASSERT_TRUE(clickWhenShown(QStringLiteral("settingsButton")) && opens(settingsSheet));
     expectRingsWhole(settingsSheet);
+    // A page whose paragraphs with an address are links.
+    ASSERT_TRUE(KeyboardFocus::tabTo(windowNamed(settingsSheet),
+                                     itemInWindow(settingsSheet, QStringLiteral("helpLink"))));
+    QTest::keyClick(windowNamed(settingsSheet), Qt::Key_Space);
+    ASSERT_TRUE(showsIn(settingsSheet, QStringLiteral("legalPageView")));
+    expectRingsWhole(settingsSheet);
+    ASSERT_TRUE(clickInWindow(settingsSheet, QStringLiteral("backButton")));
     ASSERT_TRUE(clickInWindow(settingsSheet, QStringLiteral("doneButton")));
     ASSERT_TRUE(closes(settingsSheet));
 
@@ -74,7 +83,16 @@ TEST_P(FocusRingWalkTest, EveryFocusRingOfEveryWindowShowsWholeAndCanBeSeen)
     ASSERT_TRUE(opens(signInSheet));
     expectRingsWhole(signInSheet);
     shootFocused(signInSheet, QStringLiteral("loginCloseButton"));
-    ASSERT_TRUE(signInByEmail(signInSheet, QStringLiteral("ann@example.org")));
+    const QString address = QStringLiteral("ann@example.org");
+    const qsizetype seen = console.size();
+    ASSERT_TRUE(typeInWindow(signInSheet, QStringLiteral("loginEmailField"), address));
+    ASSERT_TRUE(clickInWindow(signInSheet, QStringLiteral("loginSendButton")));
+    ASSERT_TRUE(showsIn(signInSheet, QStringLiteral("loginDifferentEmailButton")));
+    expectRingsWhole(signInSheet);
+    const std::optional<QString> code = codeFor(QStringLiteral("sign-in code"), address, seen);
+    ASSERT_TRUE(code.has_value());
+    ASSERT_TRUE(typeInWindow(signInSheet, QStringLiteral("loginCodeField"), *code));
+    ASSERT_TRUE(clickInWindow(signInSheet, QStringLiteral("loginVerifyButton")));
     ASSERT_TRUE(closes(signInSheet));
     ASSERT_TRUE(showsIn(accountSheet, QStringLiteral("accountDevice0")));
     expectRingsWhole(accountSheet);
