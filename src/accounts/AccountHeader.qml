@@ -35,6 +35,7 @@ Column {
 
         objectName: "accountNameButton"
         anchors.horizontalCenter: parent.horizontalCenter
+        textLink: true
         focusRadius: 6
         Accessible.name: header.account.editNameName + ", " + header.account.headerName
         onClicked: header.account.openEditName()

@@ -115,6 +115,7 @@ AccountSheetFrame {
             Layout.alignment: Qt.AlignHCenter
             topPadding: 5
             bottomPadding: 5
+            textLink: true
             focusRadius: 6
             Accessible.name: sheetModel.differentEmailTitle
             onClicked: sheetModel.useDifferentEmail()

@@ -11,6 +11,9 @@ AbstractButton {
     property real focusRadius: 14
     // How far the ring stands outside the button; a button at a window's edge draws it inside.
     property real focusOutset: 3
+    // A link drawn as text alone: the ring goes round its content, clear of the glyphs, with
+    // corners of `focusRadius`.
+    property bool textLink: false
     // What the ring borders on: the button's fill (both ends of a gradient) and its surroundings.
     property color focusFill: "transparent"
     property color focusFillEnd: focusFill
@@ -27,8 +30,9 @@ AbstractButton {
     background: null
 
     FocusRing {
+        around: button.textLink ? button.contentItem : null
         outset: button.focusOutset
-        radius: button.focusRadius + button.focusOutset
+        radius: button.textLink ? button.focusRadius : button.focusRadius + button.focusOutset
         fill: button.focusFill
         fillEnd: button.focusFillEnd
         surround: button.focusSurround

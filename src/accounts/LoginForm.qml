@@ -207,6 +207,7 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: 5
                 bottomPadding: 5
+                textLink: true
                 focusRadius: 6
                 Accessible.name: differentEmail.text
                 onClicked: form.login.useDifferentEmail()
@@ -251,6 +252,7 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 8
             bottomPadding: 8
+            textLink: true
             focusRadius: 6
             Accessible.name: guestText.text
             onClicked: form.login.continueWithoutAccount()

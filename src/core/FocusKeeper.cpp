@@ -61,6 +61,7 @@ void FocusKeeper::setWindow(QQuickWindow *window)
     m_window = window;
     m_lastControl = nullptr;
     m_controlHadFocus = false;
+    m_windowLeft = false;
     m_sheetActivation.reset();
     if (window) {
         m_focusChanges =
@@ -74,7 +75,11 @@ void FocusKeeper::noteFocus()
 {
     QQuickItem *now = m_window->activeFocusItem();
     // An inactive window has no focus item; it gets its own back as it is activated.
-    if (!now || isInPopup(now))
+    if (!now) {
+        m_windowLeft = true;
+        return;
+    }
+    if (isInPopup(now))
         return;
     if (isControl(now)) {
         remember(now);
@@ -90,15 +95,16 @@ void FocusKeeper::noteFocus()
 
 void FocusKeeper::remember(QQuickItem *control)
 {
-    const Qt::FocusReason reason = reasonOf(control);
     // Back with its window, a control shows its focus again as it showed it before; not while a
-    // sheet blocks the window, whose keyboard is the sheet's.
-    if (control == m_lastControl && reason == Qt::ActiveWindowFocusReason) {
+    // sheet blocks the window, whose keyboard is the sheet's. The reason Qt gives it depends on
+    // the platform: X11 names the window's activation, Wayland none.
+    if (control == m_lastControl && m_windowLeft) {
         if (!QGuiApplicationPrivate::instance()->isWindowBlocked(m_window))
             control->setProperty("focusReason", QVariant::fromValue(m_reason));
     } else {
-        m_reason = reason;
+        m_reason = reasonOf(control);
     }
+    m_windowLeft = false;
     m_lastControl = control;
     m_controlHadFocus = true;
     // Qt leaves the focus on a control that is hidden.

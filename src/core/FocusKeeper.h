@@ -54,4 +54,6 @@ private:
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
     // A control has had the focus: until then the window keeps whatever it starts with.
     bool m_controlHadFocus = false;
+    // The window has lost the focus (to another window) since a control last had it.
+    bool m_windowLeft = false;
 };

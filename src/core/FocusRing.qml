@@ -3,8 +3,9 @@ import Halvex.Core
 
 // The keyboard focus ring of every control, in two lines: the outer one stands out from what
 // surrounds the control, the inner one from the control's own fill, in both appearances. It
-// covers its parent, `outset` beyond its edge.
-Item {
+// covers its parent, `outset` beyond its edge; on a control drawn as text alone it goes round
+// the text instead, clear of the glyphs.
+RingLines {
     id: ring
 
     // The control's fill under the inner line; both ends of a gradient.
@@ -12,28 +13,18 @@ Item {
     property color fillEnd: fill
     // What lies around the control, under the outer line.
     property color surround: Theme.backdropTop
-    property real radius: 0
     property real outset: 0
-    readonly property real lineWidth: 1.5
-    readonly property color outerColor: Theme.focusRingLine([], surround)
-    readonly property color innerColor: Theme.focusRingLine([fill, fillEnd], surround)
+    // The text (or text and symbol) of a control without a fill, the ring's parent or one of its
+    // children, which the ring goes round instead of its parent.
+    property Item around: null
+    // How far the ring stands off that text: as far as a filled button's ring reaches beyond
+    // the fill.
+    readonly property real textClearance: 3
 
-    anchors.fill: parent
-    anchors.margins: -outset
+    lineWidth: 1.5
+    outerColor: Theme.focusRingLine([], surround)
+    innerColor: Theme.focusRingLine([fill, fillEnd], surround)
 
-    Rectangle {
-        anchors.fill: parent
-        radius: ring.radius
-        color: "transparent"
-        border.width: ring.lineWidth
-        border.color: ring.outerColor
-    }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: ring.lineWidth
-        radius: Math.max(0, ring.radius - ring.lineWidth)
-        color: "transparent"
-        border.width: ring.lineWidth
-        border.color: ring.innerColor
-    }
+    anchors.fill: around ? around : parent
+    anchors.margins: around ? -(textClearance + 2 * lineWidth) : -outset
 }

@@ -98,7 +98,7 @@ Item {
                             cursorShape: body.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
                         }
                         FocusRing {
-                            outset: 4
+                            around: body
                             radius: 6
                             visible: body.activeFocus
                         }

@@ -25,17 +25,6 @@ AbstractButtonBase {
     AccessibleState.role: Accessible.ButtonMenu
     onClicked: popup.open()
 
-    background: Rectangle {
-        radius: 6
-        color: "transparent"
-        FocusRing {
-            radius: parent.radius
-            fill: parent.color
-            surround: Theme.cardFill
-            visible: control.visualFocus
-        }
-    }
-
     contentItem: Item {
         RowLayout {
             id: labelRow
@@ -52,6 +41,12 @@ AbstractButtonBase {
                 size: 11
                 color: Theme.iconMuted
             }
+        }
+        FocusRing {
+            around: labelRow
+            radius: 6
+            surround: Theme.cardFill
+            visible: control.visualFocus
         }
     }
 

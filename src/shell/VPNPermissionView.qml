@@ -171,16 +171,6 @@ Item {
             Accessible.name: primer.notNowLabel
             onClicked: view.dismiss()
 
-            background: Rectangle {
-                radius: 6
-                color: "transparent"
-                FocusRing {
-                    radius: parent.radius
-                    fill: parent.color
-                    visible: notNowButton.visualFocus
-                }
-            }
-
             contentItem: Item {
                 Text {
                     id: notNowLabel
@@ -190,6 +180,11 @@ Item {
                     textFormat: Text.PlainText
                     font: Theme.font(Font.DemiBold, 15)
                     color: Theme.textSecondary
+                }
+                FocusRing {
+                    around: notNowLabel
+                    radius: 6
+                    visible: notNowButton.visualFocus
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "AccountFixture.h"
 #include "accounts/AccountRules.h"
 #include "core/SymbolIcons.h"
+#include "support/KeyboardFocus.h"
 #include "support/Settled.h"
 #include "support/ShotDirectory.h"
 #include "support/ViewHarness.h"
@@ -357,6 +358,7 @@ TEST_P(AccountViewTest, AddingAnEmailTakesTwoStepsAndShowsAWrongCode)
         EXPECT_LE(std::abs(inside.lightness() - below.lightness()), 3)
             << inside.name().toStdString() << " over " << below.name().toStdString();
     }
+    EXPECT_EQ(KeyboardFocus::crowdedWhenFocused(window), "");
 
     backend.script(
         u"POST"_qs, attachVerifyPath,

@@ -102,8 +102,8 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
 }
 
 // A sheet opened from the keyboard and closed, by Escape or by the program, leaves the keyboard to
-// the window it blocked: the focus is back on the button that opened it, and the next key reaches
-// that window, also where the X focus never left it while the sheet showed.
+// the window it blocked: the focus is back on the button that opened it, with its focus ring, and
+// the next key reaches that window, also where the X focus never left it while the sheet showed.
 TEST_F(SheetKeyboardTest, AClosedSheetLeavesTheKeyboardToTheWindowItBlocked)
 {
     ASSERT_TRUE(enterPastThePrimer());
@@ -124,6 +124,7 @@ TEST_F(SheetKeyboardTest, AClosedSheetLeavesTheKeyboardToTheWindowItBlocked)
         EXPECT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
         EXPECT_TRUE(swayShows(mainWindow(), focused));
         EXPECT_TRUE(button->hasActiveFocus());
+        EXPECT_TRUE(Wait::until([&] { return button->property("visualFocus").toBool(); }));
 
         ASSERT_TRUE(press(QStringLiteral("space")));
         ASSERT_TRUE(opens(name));
@@ -131,6 +132,7 @@ TEST_F(SheetKeyboardTest, AClosedSheetLeavesTheKeyboardToTheWindowItBlocked)
         ASSERT_TRUE(closes(name));
         ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == mainWindow(); }));
         EXPECT_TRUE(button->hasActiveFocus());
+        EXPECT_TRUE(Wait::until([&] { return button->property("visualFocus").toBool(); }));
     }
 }
 

@@ -376,6 +376,7 @@ TEST_P(MenuBarViewTest, EveryFocusRingCanBeSeenDisconnectedAndConnected)
     loadStandardNodes();
     ASSERT_NE(show(), nullptr);
     EXPECT_EQ(KeyboardFocus::unseenWhenFocused(view.window()), "");
+    EXPECT_EQ(KeyboardFocus::crowdedWhenFocused(view.window()), "");
 
     connectTo("alpha", "s1");
     ASSERT_EQ(model().displayStatus(), Status::connected);

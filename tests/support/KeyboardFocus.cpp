@@ -59,6 +59,53 @@ void collectShownRings(QQuickItem *item, QList<QQuickItem *> &rings)
         collectShownRings(child, rings);
 }
 
+// The shown texts of `item` and below it.
+void collectShownTexts(QQuickItem *item, QList<QQuickItem *> &texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        texts.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectShownTexts(child, texts);
+}
+
+// A rectangle with round corners.
+struct RoundedRect {
+    QRectF rect;
+    qreal radius;
+
+    RoundedRect shrunkBy(qreal by) const
+    {
+        return {rect.adjusted(by, by, -by, -by), std::max<qreal>(0, radius - by)};
+    }
+
+    bool contains(const QRectF &inner) const
+    {
+        constexpr qreal rounding = 0.01;
+        if (!rect.adjusted(-rounding, -rounding, rounding, rounding).contains(inner))
+            return false;
+        const qreal r = std::min({radius, rect.width() / 2, rect.height() / 2});
+        const QRectF centres = rect.adjusted(r, r, -r, -r);
+        for (const QPointF corner :
+             {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+            const QPointF nearest(std::clamp(corner.x(), centres.left(), centres.right()),
+                                  std::clamp(corner.y(), centres.top(), centres.bottom()));
+            if (QLineF(nearest, corner).length() > r + rounding)
+                return false;
+        }
+        return true;
+    }
+};
+
+// What the ring's lines leave inside, in the window's coordinates.
+RoundedRect insideOf(const QQuickItem *ring)
+{
+    const RoundedRect edge{ring->mapRectToScene(ring->boundingRect()),
+                           ring->property("radius").toReal()};
+    return edge.shrunkBy(2 * ring->property("lineWidth").toReal());
+}
+
 QColor colourOf(const QQuickItem *ring, const char *name)
 {
     return ring->property(name).value<QColor>();
@@ -286,4 +333,41 @@ std::string KeyboardFocus::unseenWhenFocused(QQuickWindow *window)
             unseen.append(control + u": "_qs + why);
     });
     return stopped.empty() ? unseen.join(u'\n').toStdString() : stopped;
+}
+
+std::string KeyboardFocus::crowdedWhenFocused(QQuickWindow *window)
+{
+    constexpr qreal clearance = 3;
+    if (!Wait::settled(window))
+        return "never stood still: " + movingParts(window).join(u", ").toStdString();
+    QStringList crowded;
+    const std::string stopped = tabOnceRound(window, [&](QQuickItem *focused) {
+        QList<QQuickItem *> rings;
+        collectShownRings(window->contentItem(), rings);
+        QList<QQuickItem *> texts;
+        collectShownTexts(focused, texts);
+        if (rings.size() != 1)
+            return;
+        const RoundedRect inside = insideOf(rings.first());
+        for (const QQuickItem *text : std::as_const(texts)) {
+            // The box of the laid-out lines, which Text gives as its bounding rectangle.
+            const QRectF lines = text->mapRectToScene(text->boundingRect());
+            if (!inside.shrunkBy(clearance).contains(lines))
+                crowded.append(
+                    QStringLiteral("%1: \"%2\" at %3,%4 to %5,%6, the ring's inside %7,%8 to "
+                                   "%9,%10 with corners of %11")
+                        .arg(QString::fromStdString(describe(focused)),
+                             text->property("text").toString())
+                        .arg(lines.left())
+                        .arg(lines.top())
+                        .arg(lines.right())
+                        .arg(lines.bottom())
+                        .arg(inside.rect.left())
+                        .arg(inside.rect.top())
+                        .arg(inside.rect.right())
+                        .arg(inside.rect.bottom())
+                        .arg(inside.radius));
+        }
+    });
+    return stopped.empty() ? crowded.join(u'\n').toStdString() : stopped;
 }
