@@ -1,9 +1,9 @@
 #include "ShellModules.h"
 
 #include "core/SymbolIcons.h"
+#include "core/Theme.h"
 
 #include <QCoroQml>
-#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QString>
 
@@ -22,10 +22,7 @@ void prepareEngine(QQmlEngine &engine)
 
 void registerFonts()
 {
-    static const char *const faces[] = {
-        "PublicSans-Light", "PublicSans-Regular",   "PublicSans-Medium", "PublicSans-SemiBold",
-        "PublicSans-Bold",  "PublicSans-ExtraBold", "PublicSans-Black",
-    };
-    for (const char *face : faces)
-        QFontDatabase::addApplicationFont(QStringLiteral(":/halvex/fonts/%1.ttf").arg(face));
+    for (const Theme::Weight weight : {Theme::Weight::regular, Theme::Weight::medium,
+                                       Theme::Weight::semibold, Theme::Weight::bold})
+        Theme::registerFace(weight);
 }
