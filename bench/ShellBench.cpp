@@ -233,8 +233,7 @@ void StartUp(benchmark::State &state, SceneGraph graph)
     constexpr int runs = 7;
     QList<double> empty, frame, listed, emptyRss, appRss;
     // Where the application's start goes: the end of each step, from the start of the process.
-    static const char *const phases[] = {"phase_application", "phase_fonts", "phase_models",
-                                         "phase_loaded"};
+    static const char *const phases[] = {"phase_application", "phase_models", "phase_loaded"};
     QHash<QString, QList<double>> phaseEnds;
     for (auto _ : state) {
         for (int i = 0; i < runs; ++i) {

@@ -4,6 +4,7 @@
 #include "core/Theme.h"
 
 #include <QCoroQml>
+#include <QFontMetricsF>
 #include <QQmlEngine>
 #include <QString>
 
@@ -18,6 +19,14 @@ void prepareEngine(QQmlEngine &engine)
     // an import finds only the module's C++ types, not its QML files.
     engine.addImportPath(QStringLiteral("qrc:/"));
     SymbolIcons::install(engine);
+}
+
+void prepareFonts()
+{
+    registerFonts();
+    // Reads the system's fonts into the font database and the fallback lists of the screens'
+    // face, shared by every thread; the first text of the thread that draws would do it.
+    static_cast<void>(QFontMetricsF(Theme::font(Theme::Weight::regular, 13)).height());
 }
 
 void registerFonts()

@@ -9,3 +9,5 @@ void prepareEngine(QQmlEngine &engine);
 // Registers the Public Sans faces the screens use for this process; a missing file is skipped.
 // Another face is registered when a view first asks for it.
 void registerFonts();
+// Registers the fonts and reads what the first text of every thread needs: for a worker at start.
+void prepareFonts();

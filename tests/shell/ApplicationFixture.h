@@ -78,9 +78,6 @@ public:
     {
         // The text lookup lives as long as the process: it keeps the process's defaults.
         LocalizationManager::shared();
-        // Once per process, as the program's entry does.
-        static const bool fontsRegistered = (registerFonts(), true);
-        static_cast<void>(fontsRegistered);
         // A fresh profile: nothing chosen, no node, not entered, no session.
         previousDefaults = &UserDefaults::standard();
         UserDefaults::setStandard(&defaults);
