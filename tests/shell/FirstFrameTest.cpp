@@ -1,0 +1,48 @@
+// A returning guest's start makes what the first frame shows and nothing more: not the sign-in
+// screen, which is not even compiled, and none of the parts the main content shows only later.
+#include "ApplicationFixture.h"
+#include "support/SceneWalk.h"
+
+#include <QQmlComponent>
+
+class FirstFrameTest : public ApplicationFixture {
+public:
+    void beforeLaunch() override
+    {
+        defaults.setBool(QStringLiteral("hasEnteredApp"), true);
+        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    }
+
+    // Notes the items of the main window's first frame, each by its name, as shown or not.
+    void launched() override
+    {
+        QObject::connect(mainWindow(), &QQuickWindow::afterAnimating, mainWindow(), [this] {
+            if (framed || !mainWindow()->isVisible())
+                return;
+            framed = true;
+            visitScene({mainWindow()->contentItem()}, [this](QObject *object) {
+                const auto *item = qobject_cast<QQuickItem *>(object);
+                if (item && !item->objectName().isEmpty())
+                    shownInFirstFrame.insert(item->objectName(), item->isVisible());
+                return SceneVisit::goOn;
+            });
+        });
+    }
+
+    bool framed = false;
+    QHash<QString, bool> shownInFirstFrame;
+};
+
+TEST_F(FirstFrameTest, HoldsNoSignInScreenNorItsCompiledFiles)
+{
+    ASSERT_TRUE(Wait::until([&] { return framed; }));
+    EXPECT_TRUE(shownInFirstFrame.value(QStringLiteral("mainContentView")));
+    EXPECT_FALSE(shownInFirstFrame.contains(QStringLiteral("loginFormPanel")));
+
+    // A file the engine has compiled loads at once.
+    QQmlComponent signIn(&app->engine());
+    signIn.loadUrl(QUrl(QStringLiteral("qrc:/Halvex/Accounts/LoginView.qml")),
+                   QQmlComponent::Asynchronous);
+    EXPECT_FALSE(signIn.isReady());
+    ASSERT_TRUE(Wait::until([&] { return !signIn.isLoading(); }));
+}
