@@ -52,12 +52,14 @@ AbstractButton {
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34
 
-            FlagCircle {
-                objectName: "pillFlag"
+            Loader {
                 anchors.fill: parent
-                visible: !pill.showsGlobe
-                flag: pill.flag
-                diameter: 34
+                active: !pill.showsGlobe
+                sourceComponent: FlagCircle {
+                    objectName: "pillFlag"
+                    flag: pill.flag
+                    diameter: 34
+                }
             }
 
             // Made afresh each time the node goes away, so its animations start over.
@@ -109,12 +111,15 @@ AbstractButton {
             Layout.minimumWidth: 8
         }
 
-        Icon {
-            objectName: "pillChevron"
-            visible: root.showsChevron
-            name: "chevron.right"
-            color: Theme.iconMuted
-            size: 14
+        Loader {
+            active: root.showsChevron
+            visible: active
+            sourceComponent: Icon {
+                objectName: "pillChevron"
+                name: "chevron.right"
+                color: Theme.iconMuted
+                size: 14
+            }
         }
     }
 }

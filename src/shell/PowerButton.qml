@@ -199,16 +199,20 @@ AbstractButton {
             Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
         }
 
-        Spinner {
-            objectName: "progress"
+        // Made while it shows.
+        Loader {
             anchors.centerIn: parent
-            diameter: look.metrics.spinnerDiameter
-            color: root.statusColor
-            running: opacity > 0
+            active: visible
             opacity: look.showsProgress ? 1 : 0
             visible: opacity > 0
 
             Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
+
+            sourceComponent: Spinner {
+                objectName: "progress"
+                diameter: look.metrics.spinnerDiameter
+                color: root.statusColor
+            }
         }
 
         Item {

@@ -46,3 +46,18 @@ TEST_F(FirstFrameTest, HoldsNoSignInScreenNorItsCompiledFiles)
     EXPECT_FALSE(signIn.isReady());
     ASSERT_TRUE(Wait::until([&] { return !signIn.isLoading(); }));
 }
+
+// Each of these parts that the first frame holds, it shows.
+TEST_F(FirstFrameTest, HoldsNoPartItHides)
+{
+    ASSERT_TRUE(Wait::until([&] { return framed; }));
+    EXPECT_TRUE(shownInFirstFrame.value(QStringLiteral("powerButton")));
+    const char *const parts[] = {
+        "progress",      "connectError",   "pillFlag",      "pillChevron", "countCaption",
+        "refreshButton", "refreshSpinner", "loadErrorCard", "loadingCard", "emptyCard",
+    };
+    for (const char *part : parts) {
+        const QString name = QString::fromLatin1(part);
+        EXPECT_TRUE(shownInFirstFrame.value(name, true)) << part << " is made but hidden";
+    }
+}
