@@ -11,7 +11,6 @@
 #include "platform/UserDefaults.h"
 #include "shell/ContentStartUp.h"
 #include "shell/NodixMacApp.h"
-#include "shell/ShellModules.h"
 #include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/Settled.h"
