@@ -1,6 +1,7 @@
 // A returning guest's start makes what the first frame shows and nothing more: not the sign-in
 // screen, which is not even compiled, and none of the parts the main content shows only later.
 #include "ApplicationFixture.h"
+#include "support/HeldKeychain.h"
 #include "support/SceneWalk.h"
 
 #include <QQmlComponent>
@@ -13,8 +14,10 @@ public:
         defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
     }
 
+    void launched() override { recordFirstFrame(); }
+
     // Notes the items of the main window's first frame, each by its name, as shown or not.
-    void launched() override
+    void recordFirstFrame()
     {
         QObject::connect(mainWindow(), &QQuickWindow::afterAnimating, mainWindow(), [this] {
             if (framed || !mainWindow()->isVisible())
@@ -60,4 +63,36 @@ TEST_F(FirstFrameTest, HoldsNoPartItHides)
         const QString name = QString::fromLatin1(part);
         EXPECT_TRUE(shownInFirstFrame.value(name, true)) << part << " is made but hidden";
     }
+}
+
+// The saved session is still being read at the bound, and the window shows then, from the
+// event loop rather than from the start: its first frame holds the main content all the same.
+class FirstFrameAtTheBoundTest : public FirstFrameTest {
+public:
+    void beforeLaunch() override
+    {
+        FirstFrameTest::beforeLaunch();
+        keychain.emplace();
+    }
+    Clock &clock() const override { return manualClock; }
+    void launched() override
+    {
+        recordFirstFrame();
+        showsBeforeTheBound(manualClock);
+    }
+    void TearDown() override
+    {
+        ApplicationFixture::TearDown();
+        keychain.reset();
+    }
+
+    mutable ManualClock manualClock;
+    std::optional<HeldKeychain> keychain;
+};
+
+TEST_F(FirstFrameAtTheBoundTest, HoldsTheMainContent)
+{
+    ASSERT_TRUE(Wait::until([&] { return framed; }));
+    EXPECT_TRUE(shownInFirstFrame.value(QStringLiteral("mainContentView")));
+    EXPECT_TRUE(shownInFirstFrame.value(QStringLiteral("powerButton")));
 }
