@@ -1,13 +1,18 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Shell
 
 // A wide card that shows a node (flag, short name, location line) or, without one, the animated
 // globe and an invitation to choose a location. It fills the width it is given.
-AbstractButton {
+T.AbstractButton {
     id: root
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     // A Node, or nothing.
     property var node
