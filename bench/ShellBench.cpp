@@ -228,10 +228,9 @@ double ratio(double value, double baseline)
 void StartUp(benchmark::State &state, SceneGraph graph)
 {
     constexpr int runs = 7;
-    QList<double> empty, frame, listed, emptyRss, appRss;
+    QList<double> empty, frame, listed, emptyRss, appRss, items, hiddenItems;
     // Where the application's start goes: the end of each step, from the start of the process.
-    static const char *const phases[] = {"phase_application", "phase_fonts", "phase_models",
-                                         "phase_loaded"};
+    static const char *const phases[] = {"phase_application", "phase_models", "phase_loaded"};
     QHash<QString, QList<double>> phaseEnds;
     for (auto _ : state) {
         for (int i = 0; i < runs; ++i) {
@@ -247,6 +246,8 @@ void StartUp(benchmark::State &state, SceneGraph graph)
             listed.append(app.value(QStringLiteral("listed_ms")));
             emptyRss.append(baseline.value(QStringLiteral("rss_kib")));
             appRss.append(app.value(QStringLiteral("rss_kib")));
+            items.append(app.value(QStringLiteral("items")));
+            hiddenItems.append(app.value(QStringLiteral("hidden_items")));
             for (const char *phase : phases) {
                 const QString name = QLatin1String(phase) + QStringLiteral("_ms");
                 phaseEnds[name].append(app.value(name));
@@ -262,6 +263,9 @@ void StartUp(benchmark::State &state, SceneGraph graph)
     state.counters["listed_x"] = ratio(median(listed), emptyMs);
     state.counters["empty_rss_MiB"] = median(emptyRss) / 1024;
     state.counters["rss_MiB"] = median(appRss) / 1024;
+    // What the first frame holds, and of it what it does not draw.
+    state.counters["items"] = median(items);
+    state.counters["hidden_items"] = median(hiddenItems);
     for (auto phase = phaseEnds.cbegin(); phase != phaseEnds.cend(); ++phase)
         state.counters[phase.key().toStdString()] = median(phase.value());
 }

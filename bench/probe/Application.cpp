@@ -4,7 +4,6 @@
 #include "accounts/IdentityServiceClient.h"
 #include "core/SessionStore.h"
 #include "platform/FileVPNPreferences.h"
-#include "shell/ShellModules.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -38,8 +37,6 @@ Application::Application(const QUrl &backendUrl, SceneGraphChoice &sceneGraph,
     }
     BundleInfo::setMain(&bundle);
     report("phase_application", 0);
-    registerFonts();
-    report("phase_fonts", 0);
     IdentityServiceClient::configureFromResources();
     app.emplace(NodixMacApp::Services{
         std::make_unique<FileVPNPreferences>(prompt, folder.filePath(QStringLiteral("vpn.json"))),

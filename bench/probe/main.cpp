@@ -3,7 +3,8 @@
 // what it measured, one "name value" line each.
 //
 //   halvex_bench_probe start URL [A] [signed-in]
-//                                             first frame ("frame"), node list drawn ("listed"),
+//                                             first frame ("frame", with its "items" and
+//                                             "hidden_items"), node list drawn ("listed"),
 //                                             in the appearance A (dark, light, system); signed
 //                                             in, also the first frame with the name ("named"),
 //                                             and the saved session is removed at the end
@@ -52,6 +53,15 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// The items of `item`'s tree, and of them the ones that are not drawn.
+void countItems(const QQuickItem *item, int &items, int &hidden)
+{
+    ++items;
+    hidden += item->isVisible() ? 0 : 1;
+    for (const QQuickItem *child : item->childItems())
+        countItems(child, items, hidden);
+}
+
 // The account chip shows the signed-in user's name.
 bool chipNamed(QQuickWindow *window)
 {
@@ -72,6 +82,11 @@ QCoro::Task<int> startUp(probe::Application &application, bool signedIn)
             if (!framed) {
                 framed = true;
                 report("frame", 0);
+                int items = 0;
+                int hidden = 0;
+                countItems(window->contentItem(), items, hidden);
+                report("items", items);
+                report("hidden_items", hidden);
                 report("software_scene_graph", window->rendererInterface()->graphicsApi() ==
                                                    QSGRendererInterface::Software);
             }

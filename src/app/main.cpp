@@ -6,7 +6,6 @@
 #include "shell/NodixMacApp.h"
 #include "shell/PlatformChoice.h"
 #include "shell/SceneGraphChoice.h"
-#include "shell/ShellModules.h"
 #include "shell/SingleInstance.h"
 
 #include <QApplication>
@@ -26,7 +25,6 @@ int main(int argc, char **argv)
     if (instance.forwardToRunning({arguments, launchToken}))
         return 0;
 
-    registerFonts();
     IdentityServiceClient::configureFromResources();
 
     InteractivePermissionPrompt prompt;

@@ -4,7 +4,9 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -194,8 +196,21 @@ QString Theme::fontName(int weight) const
     return fontName(static_cast<Weight>(weight));
 }
 
+void Theme::registerFace(Weight weight)
+{
+    static QMutex mutex;
+    static QSet<QString> registered;
+    const QString face = fontName(weight);
+    const QMutexLocker lock(&mutex);
+    if (registered.contains(face))
+        return;
+    registered.insert(face);
+    QFontDatabase::addApplicationFont(QStringLiteral(":/halvex/fonts/%1.ttf").arg(face));
+}
+
 QFont Theme::font(Weight weight, qreal pixelSize, qreal tracking)
 {
+    registerFace(weight);
     // The font database lists every face under "Public Sans"; the weight picks the face.
     static const QHash<QString, QFont::Weight> faceWeights{
         {QStringLiteral("PublicSans-Light"), QFont::Light},

@@ -92,6 +92,10 @@ public:
     Q_INVOKABLE QColor focusRingLine(const QVariantList &fills, const QColor &surround) const;
     // The Public Sans face for a weight; Regular for a weight outside the nine above.
     static QString fontName(Weight weight);
+    // Registers the face of a weight for the process, once; a face whose file is missing is
+    // skipped. font() registers the face it names: a face registered while windows are shown
+    // makes Qt lay out their texts again, so the start registers the faces the screens use.
+    static void registerFace(Weight weight);
     // QML's Font.weight values.
     Q_INVOKABLE QString fontName(int weight) const;
     // Of the weights a font's faces have, the one drawn for `asked`, as CSS matches a weight:

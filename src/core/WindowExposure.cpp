@@ -62,11 +62,32 @@ void WindowExposure::setWindow(QWindow *window)
     if (window == m_window)
         return;
     disconnect(m_watching);
+    disconnect(m_showing);
     m_window = window;
-    if (window)
+    if (window) {
         m_watching = connect(ExposureWatch::of(window), &ExposureWatch::changed, this,
                              &WindowExposure::update);
+        // Qt says the window is visible before it makes and shows the platform's window; a
+        // hiding reaches QML's own `visible` posted, and this as late.
+        m_showing = connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible)
+                setShown(true);
+            else
+                QMetaObject::invokeMethod(
+                    this, [this] { setShown(m_window && m_window->isVisible()); },
+                    Qt::QueuedConnection);
+        });
+    }
+    setShown(window && window->isVisible());
     update();
+}
+
+void WindowExposure::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
 }
 
 void WindowExposure::update()

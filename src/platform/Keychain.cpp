@@ -6,11 +6,53 @@
 
 #include "Keychain.h"
 
+#include <QLibrary>
 #include <memory>
+#include <optional>
 
 namespace {
 
 Keychain *sharedOverride = nullptr;
+
+// libsecret, with gio and the rest it brings, is loaded when the keychain is first used (the
+// saved session's read on a worker at start), not with the program before main.
+struct LibSecret {
+    decltype(&secret_password_clear_sync) clearSync = nullptr;
+    decltype(&secret_password_store_binary_sync) storeBinarySync = nullptr;
+    decltype(&secret_password_lookup_binary_sync) lookupBinarySync = nullptr;
+    decltype(&secret_value_new) valueNew = nullptr;
+    decltype(&secret_value_get) valueGet = nullptr;
+    decltype(&secret_value_unref) valueUnref = nullptr;
+
+    // Null when the library or one of its functions is missing: every call then fails.
+    static const LibSecret *get()
+    {
+        static const std::optional<LibSecret> loaded = load();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    static std::optional<LibSecret> load()
+    {
+        QLibrary library(QStringLiteral("secret-1"), 0);
+        LibSecret functions;
+        const bool resolved =
+            resolve(library, "secret_password_clear_sync", functions.clearSync) &&
+            resolve(library, "secret_password_store_binary_sync", functions.storeBinarySync) &&
+            resolve(library, "secret_password_lookup_binary_sync", functions.lookupBinarySync) &&
+            resolve(library, "secret_value_new", functions.valueNew) &&
+            resolve(library, "secret_value_get", functions.valueGet) &&
+            resolve(library, "secret_value_unref", functions.valueUnref);
+        return resolved ? std::optional(functions) : std::nullopt;
+    }
+
+    template<typename Function>
+    static bool resolve(QLibrary &library, const char *name, Function &function)
+    {
+        function = reinterpret_cast<Function>(library.resolve(name));
+        return function != nullptr;
+    }
+};
 
 struct Schema {
     explicit Schema(const QByteArray &name)
@@ -54,43 +96,52 @@ SecretServiceKeychain::SecretServiceKeychain(const QString &schemaName)
 
 bool SecretServiceKeychain::deleteItems(const Query &query)
 {
+    const LibSecret *secret = LibSecret::get();
+    if (!secret)
+        return false;
     const Schema schema(m_schemaName);
     GError *error = nullptr;
     // Removes one matching item a call; loop until none is left.
-    while (secret_password_clear_sync(&schema.schema, nullptr, &error, "service",
-                                      query.service.toUtf8().constData(), "account",
-                                      query.account.toUtf8().constData(), nullptr)) {
+    while (secret->clearSync(&schema.schema, nullptr, &error, "service",
+                             query.service.toUtf8().constData(), "account",
+                             query.account.toUtf8().constData(), nullptr)) {
     }
     return succeeded(error);
 }
 
 bool SecretServiceKeychain::add(const Query &query, const QByteArray &data)
 {
+    const LibSecret *secret = LibSecret::get();
+    if (!secret)
+        return false;
     const Schema schema(m_schemaName);
     GError *error = nullptr;
     std::unique_ptr<SecretValue, decltype(&secret_value_unref)> value(
-        secret_value_new(data.constData(), data.size(), "application/octet-stream"),
-        &secret_value_unref);
+        secret->valueNew(data.constData(), data.size(), "application/octet-stream"),
+        secret->valueUnref);
     const QByteArray label = (query.service + QLatin1Char('/') + query.account).toUtf8();
-    secret_password_store_binary_sync(&schema.schema, SECRET_COLLECTION_DEFAULT, label.constData(),
-                                      value.get(), nullptr, &error, "service",
-                                      query.service.toUtf8().constData(), "account",
-                                      query.account.toUtf8().constData(), nullptr);
+    secret->storeBinarySync(&schema.schema, SECRET_COLLECTION_DEFAULT, label.constData(),
+                            value.get(), nullptr, &error, "service",
+                            query.service.toUtf8().constData(), "account",
+                            query.account.toUtf8().constData(), nullptr);
     return succeeded(error);
 }
 
 std::optional<QByteArray> SecretServiceKeychain::copyMatching(const Query &query)
 {
+    const LibSecret *secret = LibSecret::get();
+    if (!secret)
+        return std::nullopt;
     const Schema schema(m_schemaName);
     GError *error = nullptr;
-    SecretValue *value = secret_password_lookup_binary_sync(
-        &schema.schema, nullptr, &error, "service", query.service.toUtf8().constData(), "account",
-        query.account.toUtf8().constData(), nullptr);
+    SecretValue *value = secret->lookupBinarySync(&schema.schema, nullptr, &error, "service",
+                                                  query.service.toUtf8().constData(), "account",
+                                                  query.account.toUtf8().constData(), nullptr);
     if (!succeeded(error) || !value)
         return std::nullopt;
     gsize length = 0;
-    const gchar *bytes = secret_value_get(value, &length);
+    const gchar *bytes = secret->valueGet(value, &length);
     QByteArray result(bytes, static_cast<qsizetype>(length));
-    secret_value_unref(value);
+    secret->valueUnref(value);
     return result;
 }

@@ -1,10 +1,16 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // A plain button without a bezel: reachable with Tab, worked with Space and Enter or by an
-// assistive tool's Press, and dimmed a little while pressed.
-AbstractButton {
+// assistive tool's Press, and dimmed a little while pressed. From the templates, as the main
+// window's other controls: the start loads no control style.
+T.AbstractButton {
     id: button
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true

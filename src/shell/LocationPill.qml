@@ -1,13 +1,18 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Shell
 
 // A wide card that shows a node (flag, short name, location line) or, without one, the animated
 // globe and an invitation to choose a location. It fills the width it is given.
-AbstractButton {
+T.AbstractButton {
     id: root
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
 
     // A Node, or nothing.
     property var node
@@ -52,12 +57,14 @@ AbstractButton {
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34
 
-            FlagCircle {
-                objectName: "pillFlag"
+            Loader {
                 anchors.fill: parent
-                visible: !pill.showsGlobe
-                flag: pill.flag
-                diameter: 34
+                active: !pill.showsGlobe
+                sourceComponent: FlagCircle {
+                    objectName: "pillFlag"
+                    flag: pill.flag
+                    diameter: 34
+                }
             }
 
             // Made afresh each time the node goes away, so its animations start over.
@@ -109,12 +116,15 @@ AbstractButton {
             Layout.minimumWidth: 8
         }
 
-        Icon {
-            objectName: "pillChevron"
-            visible: root.showsChevron
-            name: "chevron.right"
-            color: Theme.iconMuted
-            size: 14
+        Loader {
+            active: root.showsChevron
+            visible: active
+            sourceComponent: Icon {
+                objectName: "pillChevron"
+                name: "chevron.right"
+                color: Theme.iconMuted
+                size: 14
+            }
         }
     }
 }

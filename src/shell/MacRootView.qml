@@ -1,7 +1,6 @@
 import QtQuick
 import Halvex.Core
 import Halvex.Shell
-import Halvex.Accounts
 
 // Sign-in or the main content, cross-faded; wires the account manager each time it is shown.
 Item {
@@ -52,9 +51,8 @@ Item {
         visible: opacity > 0
         enabled: !controller.showMain
         Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.InOutQuad } }
-        sourceComponent: LoginView {
-            auth: root.auth
-            model: root.model
-        }
+        // Named by its file, so a start that shows the main content compiles none of it.
+        Component.onCompleted: setSource(Qt.resolvedUrl("../Accounts/LoginView.qml"),
+                                         { auth: root.auth, model: root.model })
     }
 }

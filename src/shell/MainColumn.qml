@@ -88,7 +88,8 @@ Item {
         onTriggered: column.powerTriggered()
     }
 
-    ConnectErrorLabel {
+    // Made while it shows.
+    Loader {
         id: error
 
         readonly property real topPadding: 16
@@ -96,8 +97,12 @@ Item {
         x: 24
         y: power.y + power.height + topPadding
         width: Math.max(0, column.width - 48)
-        visible: mainStatus.hasConnectError
-        text: mainStatus.connectError
+        active: mainStatus.hasConnectError
+        visible: active
+
+        sourceComponent: ConnectErrorLabel {
+            text: mainStatus.connectError
+        }
     }
 
     Column {

@@ -28,7 +28,8 @@ Window {
         id: content
         objectName: "languageKeyedContent"
         anchors.fill: parent
-        active: window.visible
+        // Made as the window shows, before it draws its first frame.
+        active: WindowExposure.shown
         sourceComponent: MacRootView {
             model: window.model
             auth: window.auth
@@ -40,7 +41,7 @@ Window {
         target: LocalizationManager
         function onLanguageChanged() {
             content.active = false
-            content.active = Qt.binding(function() { return window.visible })
+            content.active = Qt.binding(function() { return content.WindowExposure.shown })
         }
     }
 

@@ -41,11 +41,15 @@ ColumnLayout {
     }
 
     RowLayout {
+        id: header
+
+        // The refresh control's size: the row is as tall whether the control shows or not.
+        readonly property real controlSize: 20
+
         Layout.fillWidth: true
         Layout.leftMargin: 4
         Layout.rightMargin: 4
-        // The same height whether the refresh control shows or not.
-        Layout.minimumHeight: refreshButton.implicitHeight
+        Layout.minimumHeight: controlSize
 
         Text {
             objectName: "headerCaption"
@@ -63,151 +67,175 @@ ColumnLayout {
             Layout.fillWidth: true
         }
 
-        Text {
-            objectName: "countCaption"
-            visible: text.length > 0
-            text: listState.countCaption
-            font: Theme.font(Font.DemiBold, 12)
-            color: Theme.textSecondary
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+        Loader {
+            active: listState.countCaption.length > 0
+            visible: active
 
-        T.AbstractButton {
-            id: refreshButton
-
-            objectName: "refreshButton"
-            visible: listState.refreshAvailable
-            implicitWidth: 20
-            implicitHeight: 20
-            Accessible.role: Accessible.Button
-            Accessible.name: listState.refreshLabel
-            Keys.onReturnPressed: refreshButton.clicked()
-            Keys.onEnterPressed: refreshButton.clicked()
-            Accessible.onPressAction: refreshButton.clicked()
-            AccessibleState.busy: listState.isRefreshing
-            onClicked: listState.refresh()
-
-            background: Rectangle {
-                radius: width / 2
-                color: refreshButton.hovered || refreshButton.pressed ? Theme.cardFill : "transparent"
-                FocusRing {
-                    radius: parent.radius
-                    fill: parent.color
-                    visible: refreshButton.visualFocus
-                }
-            }
-
-            contentItem: Item {
-                Icon {
-                    anchors.centerIn: parent
-                    visible: !listState.isRefreshing
-                    name: "arrow.clockwise"
-                    color: Theme.iconMuted
-                    size: 12
-                }
-
-                ProgressSpinner {
-                    objectName: "refreshSpinner"
-                    anchors.centerIn: parent
-                    visible: listState.isRefreshing
-                    size: 12
-                    color: Theme.textSecondary
-                }
-            }
-        }
-    }
-
-    Rectangle {
-        objectName: "loadErrorCard"
-        visible: listState.body === NodeListRules.Body.loadError
-        Layout.fillWidth: true
-        implicitHeight: errorLabel.implicitHeight + 24
-        radius: 14
-        color: Theme.cardFill
-
-        RowLayout {
-            id: errorLabel
-
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 12
-            spacing: 6
-
-            Icon {
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: 1
-                name: "exclamationmark.triangle.fill"
-                color: Theme.warning
-                size: 14
-            }
-
-            Text {
-                Layout.fillWidth: true
-                text: listState.loadErrorText
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: Theme.font(Font.Normal, 13)
-                color: Theme.warning
+            sourceComponent: Text {
+                objectName: "countCaption"
+                text: listState.countCaption
+                font: Theme.font(Font.DemiBold, 12)
+                color: Theme.textSecondary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
         }
+
+        Loader {
+            active: listState.refreshAvailable
+            visible: active
+
+            sourceComponent: T.AbstractButton {
+                id: refreshButton
+
+                objectName: "refreshButton"
+                implicitWidth: header.controlSize
+                implicitHeight: header.controlSize
+                Accessible.role: Accessible.Button
+                Accessible.name: listState.refreshLabel
+                Keys.onReturnPressed: refreshButton.clicked()
+                Keys.onEnterPressed: refreshButton.clicked()
+                Accessible.onPressAction: refreshButton.clicked()
+                AccessibleState.busy: listState.isRefreshing
+                onClicked: listState.refresh()
+
+                background: Rectangle {
+                    radius: width / 2
+                    color: refreshButton.hovered || refreshButton.pressed ? Theme.cardFill : "transparent"
+                    FocusRing {
+                        radius: parent.radius
+                        fill: parent.color
+                        visible: refreshButton.visualFocus
+                    }
+                }
+
+                contentItem: Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: !listState.isRefreshing
+                        name: "arrow.clockwise"
+                        color: Theme.iconMuted
+                        size: 12
+                    }
+
+                    Loader {
+                        anchors.centerIn: parent
+                        active: listState.isRefreshing
+
+                        sourceComponent: ProgressSpinner {
+                            objectName: "refreshSpinner"
+                            size: 12
+                            color: Theme.textSecondary
+                        }
+                    }
+                }
+            }
+        }
     }
 
-    Rectangle {
-        objectName: "loadingCard"
-        visible: listState.body === NodeListRules.Body.loading
+    // The bodies but the list are made while they show.
+    Loader {
+        active: listState.body === NodeListRules.Body.loadError
+        visible: active
         Layout.fillWidth: true
-        implicitHeight: loadingLabel.implicitHeight + 56
-        radius: 18
-        color: Theme.cardFill
-        border.width: 1
-        border.color: Theme.stroke
 
-        Row {
-            id: loadingLabel
+        sourceComponent: Rectangle {
+            objectName: "loadErrorCard"
+            implicitHeight: errorLabel.implicitHeight + 24
+            radius: 14
+            color: Theme.cardFill
 
-            anchors.centerIn: parent
-            spacing: 10
+            RowLayout {
+                id: errorLabel
 
-            ProgressSpinner {
-                anchors.verticalCenter: parent.verticalCenter
-                size: 18
-                color: Theme.textSecondary
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 12
+                spacing: 6
+
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 1
+                    name: "exclamationmark.triangle.fill"
+                    color: Theme.warning
+                    size: 14
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: listState.loadErrorText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.font(Font.Normal, 13)
+                    color: Theme.warning
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
+        }
+    }
+
+    Loader {
+        active: listState.body === NodeListRules.Body.loading
+        visible: active
+        Layout.fillWidth: true
+
+        sourceComponent: Rectangle {
+            objectName: "loadingCard"
+            implicitHeight: loadingLabel.implicitHeight + 56
+            radius: 18
+            color: Theme.cardFill
+            border.width: 1
+            border.color: Theme.stroke
+
+            Row {
+                id: loadingLabel
+
+                anchors.centerIn: parent
+                spacing: 10
+
+                ProgressSpinner {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 18
+                    color: Theme.textSecondary
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: listState.loadingCaption
+                    font: Theme.font(Font.Normal, 15)
+                    color: Theme.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+
+    Loader {
+        active: listState.body === NodeListRules.Body.empty
+        visible: active
+        Layout.fillWidth: true
+
+        sourceComponent: Rectangle {
+            objectName: "emptyCard"
+            implicitHeight: emptyLabel.implicitHeight + 56
+            radius: 18
+            color: Theme.cardFill
+            border.width: 1
+            border.color: Theme.stroke
 
             Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: listState.loadingCaption
+                id: emptyLabel
+
+                anchors.centerIn: parent
+                text: listState.emptyCaption
                 font: Theme.font(Font.Normal, 15)
                 color: Theme.textSecondary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-        }
-    }
-
-    Rectangle {
-        objectName: "emptyCard"
-        visible: listState.body === NodeListRules.Body.empty
-        Layout.fillWidth: true
-        implicitHeight: emptyLabel.implicitHeight + 56
-        radius: 18
-        color: Theme.cardFill
-        border.width: 1
-        border.color: Theme.stroke
-
-        Text {
-            id: emptyLabel
-
-            anchors.centerIn: parent
-            text: listState.emptyCaption
-            font: Theme.font(Font.Normal, 15)
-            color: Theme.textSecondary
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 
@@ -388,26 +416,30 @@ ColumnLayout {
                 height: listState.showsPagingRow ? pagingLabel.implicitHeight + 28 : 0
                 visible: listState.showsPagingRow
 
-                Row {
+                Loader {
                     id: pagingLabel
 
                     anchors.centerIn: parent
-                    spacing: 8
+                    active: listState.showsPagingRow
 
-                    ProgressSpinner {
-                        anchors.verticalCenter: parent.verticalCenter
-                        inView: pagingRow.inView
-                        size: 14
-                        color: Theme.textSecondary
-                    }
+                    sourceComponent: Row {
+                        spacing: 8
 
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: listState.pagingCaption
-                        font: Theme.font(Font.Normal, 13)
-                        color: Theme.textSecondary
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                        ProgressSpinner {
+                            anchors.verticalCenter: parent.verticalCenter
+                            inView: pagingRow.inView
+                            size: 14
+                            color: Theme.textSecondary
+                        }
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: listState.pagingCaption
+                            font: Theme.font(Font.Normal, 13)
+                            color: Theme.textSecondary
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
                     }
                 }
             }

@@ -16,6 +16,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 NodixMacApp::NodixMacApp(Services services, QObject *parent)
     : QObject(parent)
@@ -28,37 +29,54 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
     , m_desktopAppearance(m_desktopBus)
     , m_desktopAskedAt(m_clock.now())
 {
-    m_model = std::make_unique<AppModel>(AppModel::Services{
-        UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, m_clock});
+    // The scenes compile on the engine's loader thread, the fonts are registered and the saved
+    // session is read on workers, while the model objects are made here.
+    beginCompilingScenes();
+    m_fonts = QtConcurrent::run(prepareFonts);
     m_auth = std::make_unique<AuthManager>();
     m_savedSessionRead.setFuture(m_auth->readSavedSessionAhead());
+    m_model = std::make_unique<AppModel>(AppModel::Services{
+        UserDefaults::standard(), *m_vpnPreferences, m_extensions, m_pathMonitor, m_clock});
     m_appearance = std::make_unique<WindowAppearance>(*m_model->settings(), m_desktopAppearance);
 }
 
 NodixMacApp::~NodixMacApp()
 {
+    m_fonts.waitForFinished();
     m_firstShowDeadline.cancel();
 }
 
-bool NodixMacApp::start(const ActivationToken &launchToken)
+QUrl NodixMacApp::scenes()
+{
+    return QUrl(QStringLiteral("qrc:/Halvex/Shell/Main.qml"));
+}
+
+void NodixMacApp::beginCompilingScenes()
 {
     registerShellModules();
     AccessibleItems::install();
     AccessibleWindows::install();
     prepareEngine(m_engine);
+    m_compiling = std::make_unique<QQmlComponent>(&m_engine);
+    m_compiling->loadUrl(scenes(), QQmlComponent::Asynchronous);
+}
+
+bool NodixMacApp::start(const ActivationToken &launchToken)
+{
     m_engine.setInitialProperties(
         {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
          {QStringLiteral("auth"), QVariant::fromValue(m_auth.get())},
          {QStringLiteral("appearance"), QVariant::fromValue(m_appearance.get())},
          {QStringLiteral("permissionPrompt"),
           QVariant::fromValue(static_cast<QObject *>(&m_prompt))}});
-    const QUrl scenes(QStringLiteral("qrc:/Halvex/Shell/Main.qml"));
-    if (m_sceneGraph) {
-        // The scenes compile while the scene graph is being settled; their windows come after.
-        const QQmlComponent compiled(&m_engine, scenes);
+    // The loader thread asks this thread to run parts of the compile: it is waited for here, not
+    // behind another wait. The windows' texts need the fonts, the windows the scene graph.
+    const QQmlComponent compiled(&m_engine, scenes(), QQmlComponent::PreferSynchronous);
+    m_fonts.waitForFinished();
+    if (m_sceneGraph)
         m_sceneGraph->apply();
-    }
-    m_engine.load(scenes);
+    m_engine.load(scenes());
+    m_compiling.reset();
     if (m_engine.rootObjects().isEmpty())
         return false;
     // Quitting leaves the tunnel as it is.

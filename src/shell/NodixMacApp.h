@@ -16,6 +16,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <memory>
 
 class SceneGraphChoice;
@@ -49,12 +50,15 @@ public:
     // its password, which the start must not wait for.
     static constexpr Clock::Duration desktopAnswerBound{120};
 
+    // Begins compiling the scenes and registering the fonts, and makes the model objects
+    // meanwhile.
     explicit NodixMacApp(Services services, QObject *parent = nullptr);
     ~NodixMacApp() override;
 
-    // False when the window could not be built. The window shows once the saved session has
-    // been read and, where it follows the desktop, the portal has answered; at the latest at
-    // the bound. It takes the focus with the launch's token.
+    // False when the window could not be built. It waits for the scenes to have compiled. The
+    // window shows once the saved session has been read and, where it follows the desktop, the
+    // portal has answered; at the latest at the bound. It takes the focus with the launch's
+    // token.
     bool start(const ActivationToken &launchToken = {});
     // Opens the window when it is closed and brings it forward when it is open, minimised too.
     void showMainWindow(const ActivationToken &token = {});
@@ -77,6 +81,8 @@ public:
     MenuBarExtra *menuBarExtra() { return m_menuBarExtra.get(); }
 
 private:
+    static QUrl scenes();
+    void beginCompilingScenes();
     void showMainWindowOnceStartIsKnown(const ActivationToken &launchToken);
     // The desktop's colour scheme, where the window follows it, and the saved session.
     bool startIsKnown() const;
@@ -99,6 +105,9 @@ private:
     TaskHandle m_firstShowDeadline;
     std::unique_ptr<WindowAppearance> m_appearance;
     QQmlApplicationEngine m_engine;
+    // The scenes compiling on the engine's loader thread until they are loaded.
+    std::unique_ptr<QQmlComponent> m_compiling;
+    QFuture<void> m_fonts;
     // Made from the engine once the scenes are loaded; goes before it.
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Shapes
 import Halvex.Core
 import Halvex.Connection
@@ -8,7 +8,7 @@ import Halvex.Shell
 // The large round connect control: it shows the status through colour, glow, rings and icon,
 // pulses while a connection is set up or taken down, sends out ripples while connecting and
 // connected, and emits triggered() when clicked inside its circle.
-AbstractButton {
+T.AbstractButton {
     id: root
 
     // A VPNManager.Status.
@@ -199,16 +199,20 @@ AbstractButton {
             Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
         }
 
-        Spinner {
-            objectName: "progress"
+        // Made while it shows.
+        Loader {
             anchors.centerIn: parent
-            diameter: look.metrics.spinnerDiameter
-            color: root.statusColor
-            running: opacity > 0
+            active: visible
             opacity: look.showsProgress ? 1 : 0
             visible: opacity > 0
 
             Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
+
+            sourceComponent: Spinner {
+                objectName: "progress"
+                diameter: look.metrics.spinnerDiameter
+                color: root.statusColor
+            }
         }
 
         Item {

@@ -1,9 +1,10 @@
 #include "ShellModules.h"
 
 #include "core/SymbolIcons.h"
+#include "core/Theme.h"
 
 #include <QCoroQml>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QQmlEngine>
 #include <QString>
 
@@ -20,12 +21,17 @@ void prepareEngine(QQmlEngine &engine)
     SymbolIcons::install(engine);
 }
 
+void prepareFonts()
+{
+    registerFonts();
+    // Reads the system's fonts into the font database and the fallback lists of the screens'
+    // face, shared by every thread; the first text of the thread that draws would do it.
+    static_cast<void>(QFontMetricsF(Theme::font(Theme::Weight::regular, 13)).height());
+}
+
 void registerFonts()
 {
-    static const char *const faces[] = {
-        "PublicSans-Light", "PublicSans-Regular",   "PublicSans-Medium", "PublicSans-SemiBold",
-        "PublicSans-Bold",  "PublicSans-ExtraBold", "PublicSans-Black",
-    };
-    for (const char *face : faces)
-        QFontDatabase::addApplicationFont(QStringLiteral(":/halvex/fonts/%1.ttf").arg(face));
+    for (const Theme::Weight weight : {Theme::Weight::regular, Theme::Weight::medium,
+                                       Theme::Weight::semibold, Theme::Weight::bold})
+        Theme::registerFace(weight);
 }

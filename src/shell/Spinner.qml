@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Halvex.Core
 
 // The indeterminate circular progress indicator: twelve spokes fading round the circle, tinted.
-BusyIndicator {
+T.BusyIndicator {
     id: root
 
     property color color: "black"

@@ -11,7 +11,6 @@
 #include "platform/UserDefaults.h"
 #include "shell/ContentStartUp.h"
 #include "shell/NodixMacApp.h"
-#include "shell/ShellModules.h"
 #include "support/ManualClock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/Settled.h"
@@ -78,9 +77,6 @@ public:
     {
         // The text lookup lives as long as the process: it keeps the process's defaults.
         LocalizationManager::shared();
-        // Once per process, as the program's entry does.
-        static const bool fontsRegistered = (registerFonts(), true);
-        static_cast<void>(fontsRegistered);
         // A fresh profile: nothing chosen, no node, not entered, no session.
         previousDefaults = &UserDefaults::standard();
         UserDefaults::setStandard(&defaults);

@@ -148,7 +148,8 @@ TEST_P(ConnectWidgetView, PowerButtonDrawsEveryStatus)
         EXPECT_EQ(ripples->isVisible(), c.ripples);
         EXPECT_EQ(schedule->isTicking(), c.ripples);
         EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("hairline"))->isVisible(), c.hairline);
-        EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("progress"))->isVisible(), c.progress);
+        const QQuickItem *progress = view.find<QQuickItem>(QStringLiteral("progress"));
+        EXPECT_EQ(progress && progress->isVisible(), c.progress);
         EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("powerSymbol"))->isVisible(), !c.progress);
         EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("ring"))->width(), 150);
         EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("hairline"))->width(), 190);
@@ -371,7 +372,8 @@ TEST_P(ConnectWidgetView, LocationPillShowsANodeOrInvitesAChoice)
         ASSERT_NE(root, nullptr);
         auto *pill = root->property("widget").value<QQuickItem *>();
         const bool globe = !c.node.isValid();
-        EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("pillFlag"))->isVisible(), !globe);
+        const QQuickItem *flag = view.find<QQuickItem>(QStringLiteral("pillFlag"));
+        EXPECT_EQ(flag && flag->isVisible(), !globe);
         EXPECT_EQ(view.find<QObject>(QStringLiteral("pillGlobe"))->property("active").toBool(),
                   globe);
         EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("pillTitle"))->property("text"), c.title);
@@ -382,7 +384,7 @@ TEST_P(ConnectWidgetView, LocationPillShowsANodeOrInvitesAChoice)
         EXPECT_FALSE(
             view.find<QQuickItem>(QStringLiteral("pillSubtitle"))->property("truncated").toBool());
         auto *chevron = view.find<QQuickItem>(QStringLiteral("pillChevron"));
-        EXPECT_EQ(chevron->isVisible(), c.chevron);
+        EXPECT_EQ(chevron && chevron->isVisible(), c.chevron);
         if (c.chevron) {
             // At the trailing end, inside the pill's padding.
             EXPECT_NEAR(chevron->mapToItem(pill, QPointF(chevron->width(), 0)).x(), 360 - 16, 1);

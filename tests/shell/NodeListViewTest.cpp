@@ -155,6 +155,21 @@ TEST_P(NodeListViewTest, NoGroupsShowTheEmptyCard)
     shoot("empty");
 }
 
+// A row makes its badge as the badge shows: the rows of a list with no connection hold none.
+TEST_P(NodeListViewTest, RowsMakeNoBadgeTheyDoNotShow)
+{
+    loadManyCountries(3);
+    ASSERT_NE(show(), nullptr);
+    ASSERT_EQ(bodies(), QStringList{"listCard"});
+    for (const NodeGroup &group : model().nodeGroups()) {
+        SCOPED_TRACE(group.id.toStdString());
+        const QQuickItem *badge = view.find(QStringLiteral("groupBadge_") + group.id);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_FALSE(badge->isVisible());
+        EXPECT_TRUE(badge->childItems().isEmpty());
+    }
+}
+
 TEST_P(NodeListViewTest, RowsThatComeOnScreenGrowThePage)
 {
     loadManyCountries(25);

@@ -2,6 +2,7 @@
 #include "core/Theme.h"
 #include "shell/ShellModules.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,21 @@ TEST(Fonts, EveryWeightResolvesToItsOwnPublicSansFace)
         EXPECT_TRUE(info.family().startsWith(QStringLiteral("Public Sans")));
         EXPECT_EQ(info.pixelSize(), 13);
         EXPECT_EQ(info.styleName().toStdString(), c.style);
+    }
+}
+
+// The start registers the faces the screens draw in; a face no screen uses is registered only
+// when a view first asks for it.
+TEST(Fonts, TheStartRegistersNoFaceTheScreensDoNotUse)
+{
+    const QStringList before = QFontDatabase::styles(QStringLiteral("Public Sans"));
+    registerFonts();
+    const QStringList after = QFontDatabase::styles(QStringLiteral("Public Sans"));
+    for (const char *used : {"Regular", "Medium", "SemiBold", "Bold"})
+        EXPECT_TRUE(after.contains(QString::fromLatin1(used))) << used;
+    for (const char *unused : {"Light", "ExtraBold", "Black"}) {
+        const QString style = QString::fromLatin1(unused);
+        EXPECT_TRUE(before.contains(style) || !after.contains(style)) << unused;
     }
 }
 
