@@ -102,8 +102,11 @@ ColumnLayout {
                 background: Rectangle {
                     radius: width / 2
                     color: refreshButton.hovered || refreshButton.pressed ? Theme.cardFill : "transparent"
+                    // The symbol nearly fills the button: the ring stands outside it, clear of
+                    // the symbol as rings are of text.
                     FocusRing {
-                        radius: parent.radius
+                        outset: 2
+                        radius: parent.radius + outset
                         fill: parent.color
                         visible: refreshButton.visualFocus
                     }

@@ -13,6 +13,9 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -59,15 +62,27 @@ void collectShownRings(QQuickItem *item, QList<QQuickItem *> &rings)
         collectShownRings(child, rings);
 }
 
-// The shown texts of `item` and below it.
-void collectShownTexts(QQuickItem *item, QList<QQuickItem *> &texts)
+// A symbol of the icon table drawn in lines, as text is. A filled one ("xmark.circle.fill") is a
+// control's own fill, which its ring may border as a filled button's does.
+bool isLineSymbol(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickImage"))
+        return false;
+    const QUrl source = item->property("source").toUrl();
+    return source.scheme() == u"image"_qs && source.host() == u"symbol"_qs &&
+           !source.path().endsWith(u".fill"_qs);
+}
+
+// The texts and line symbols that show inside `item`.
+void collectShownLabels(QQuickItem *item, QList<QQuickItem *> &labels)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
-        texts.append(item);
+    if ((item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) ||
+        isLineSymbol(item))
+        labels.append(item);
     for (QQuickItem *child : item->childItems())
-        collectShownTexts(child, texts);
+        collectShownLabels(child, labels);
 }
 
 // A rectangle with round corners.
@@ -80,18 +95,33 @@ struct RoundedRect {
         return {rect.adjusted(by, by, -by, -by), std::max<qreal>(0, radius - by)};
     }
 
-    bool contains(const QRectF &inner) const
+    bool contains(const QPointF &point) const
     {
         constexpr qreal rounding = 0.01;
-        if (!rect.adjusted(-rounding, -rounding, rounding, rounding).contains(inner))
+        if (!rect.adjusted(-rounding, -rounding, rounding, rounding).contains(point))
             return false;
         const qreal r = std::min({radius, rect.width() / 2, rect.height() / 2});
         const QRectF centres = rect.adjusted(r, r, -r, -r);
-        for (const QPointF corner :
-             {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
-            const QPointF nearest(std::clamp(corner.x(), centres.left(), centres.right()),
-                                  std::clamp(corner.y(), centres.top(), centres.bottom()));
-            if (QLineF(nearest, corner).length() > r + rounding)
+        const QPointF nearest(std::clamp(point.x(), centres.left(), centres.right()),
+                              std::clamp(point.y(), centres.top(), centres.bottom()));
+        return QLineF(nearest, point).length() <= r + rounding;
+    }
+
+    bool contains(const QRectF &inner) const
+    {
+        return std::ranges::all_of(
+            std::array{inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()},
+            [this](const QPointF &corner) { return contains(corner); });
+    }
+
+    // The ellipse that `box` encloses: a symbol's drawing stays inside it, corners aside.
+    bool containsEllipseOf(const QRectF &box) const
+    {
+        constexpr int steps = 32;
+        for (int step = 0; step < steps; ++step) {
+            const qreal angle = 2 * M_PI * step / steps;
+            if (!contains(QPointF(box.center().x() + box.width() / 2 * std::cos(angle),
+                                  box.center().y() + box.height() / 2 * std::sin(angle))))
                 return false;
         }
         return true;
@@ -345,19 +375,22 @@ std::string KeyboardFocus::crowdedWhenFocused(QQuickWindow *window)
         QList<QQuickItem *> rings;
         collectShownRings(window->contentItem(), rings);
         QList<QQuickItem *> texts;
-        collectShownTexts(focused, texts);
+        collectShownLabels(focused, texts);
         if (rings.size() != 1)
             return;
         const RoundedRect inside = insideOf(rings.first());
+        const RoundedRect allowed = inside.shrunkBy(clearance);
         for (const QQuickItem *text : std::as_const(texts)) {
-            // The box of the laid-out lines, which Text gives as its bounding rectangle.
+            // The box of the laid-out lines, which Text gives as its bounding rectangle, or of
+            // the symbol.
             const QRectF lines = text->mapRectToScene(text->boundingRect());
-            if (!inside.shrunkBy(clearance).contains(lines))
+            if (isLineSymbol(text) ? !allowed.containsEllipseOf(lines) : !allowed.contains(lines))
                 crowded.append(
                     QStringLiteral("%1: \"%2\" at %3,%4 to %5,%6, the ring's inside %7,%8 to "
                                    "%9,%10 with corners of %11")
                         .arg(QString::fromStdString(describe(focused)),
-                             text->property("text").toString())
+                             isLineSymbol(text) ? text->property("source").toString()
+                                                : text->property("text").toString())
                         .arg(lines.left())
                         .arg(lines.top())
                         .arg(lines.right())

@@ -76,9 +76,9 @@ std::string cutOffWhenFocused(QQuickWindow *window);
 std::string unseenWhenFocused(QQuickWindow *window);
 
 // Goes once round the Tab chain of `window` and names each control whose focus ring comes nearer
-// to a text of the control than a filled button's ring stands off its fill (3 px), measured from
-// the text's laid-out lines to the ring's inner edge, round corners included. One line each,
-// empty when every ring stands clear.
+// to a text or symbol of the control than a filled button's ring stands off its fill (3 px),
+// measured from the text's laid-out lines to the ring's inner edge, round corners included. One
+// line each, empty when every ring stands clear.
 std::string crowdedWhenFocused(QQuickWindow *window);
 
 } // namespace KeyboardFocus
