@@ -47,14 +47,16 @@ endfunction()
 # type description and QML files go to qml/Halvex/<Name> in the build tree, the folder its URI
 # names, so that qmlcachegen and qmllint find every module it imports under that one root and
 # compile the bindings on its types to C++. DEPENDS names the modules of ours whose types its
-# own types and QML files use; their type descriptions are inputs of its compiled QML.
+# own types and QML files use; their type descriptions are inputs of its compiled QML. QT_DEPENDS
+# names Qt's modules whose types its C++ types derive from, so the tools know their members;
+# the program imports none of them for it.
 function(halvex_add_qml_module target uri)
-    cmake_parse_arguments(ARG "" "" "RESOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "RESOURCES;DEPENDS;QT_DEPENDS" ${ARGN})
     file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
     set(qml_root ${PROJECT_BINARY_DIR}/qml)
     string(REPLACE "." "/" module_path ${uri})
-    set(dependencies QtQuick)
+    set(dependencies QtQuick ${ARG_QT_DEPENDS})
     set(dependency_types)
     foreach(dependency ${ARG_DEPENDS})
         get_target_property(dependency_uri ${dependency} QT_QML_MODULE_URI)

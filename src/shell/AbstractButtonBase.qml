@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
+import Halvex.Core
 
 // A plain button without a bezel: reachable with Tab, worked with Space and Enter or by an
-// assistive tool's Press, and dimmed a little while pressed. From the templates, as the main
-// window's other controls: the start loads no control style.
-T.AbstractButton {
+// assistive tool's Press, and dimmed a little while pressed.
+ButtonTemplate {
     id: button
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Halvex.Core
 import Halvex.Shell
 
@@ -94,7 +93,7 @@ Item {
                 }
             }
 
-            T.AbstractButton {
+            ButtonTemplate {
                 id: toggleButton
 
                 objectName: "toggle_" + row.groupId

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import Halvex.Core
 import Halvex.Shell
 
 // A wide card that shows a node (flag, short name, location line) or, without one, the animated
 // globe and an invitation to choose a location. It fills the width it is given.
-T.AbstractButton {
+ButtonTemplate {
     id: root
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -62,9 +62,8 @@ Window {
     // primer waits for its answer.
     Loader {
         active: window.permissionPrompt.isAsking
-        sourceComponent: PermissionDialog {
-            prompt: window.permissionPrompt
-            transientParent: window
-        }
+        // Named by its file, so the start compiles none of it, nor the control style it uses.
+        Component.onCompleted: setSource(Qt.resolvedUrl("PermissionDialog.qml"),
+                                         { prompt: window.permissionPrompt, transientParent: window })
     }
 }

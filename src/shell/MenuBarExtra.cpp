@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScreen>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtMath>
 
 namespace {
@@ -36,6 +37,8 @@ MenuBarExtra::MenuBarExtra(AppModel &model, QQmlEngine &engine, Actions actions,
     , m_menu(model, m_actions)
 {
     connect(&model, &AppModel::displayStatusChanged, this, &MenuBarExtra::updateIcon);
+    // Drawn while the main window makes its first frame, before the tray watcher's answer.
+    m_labelPrepared = QtConcurrent::run(MenuBarLabel::prepare);
     askTheTrayWatcher(desktopBus);
 }
 
@@ -61,7 +64,10 @@ void MenuBarExtra::makeTrayItem()
         m_tray->show();
 }
 
-MenuBarExtra::~MenuBarExtra() = default;
+MenuBarExtra::~MenuBarExtra()
+{
+    m_labelPrepared.waitForFinished();
+}
 
 void MenuBarExtra::togglePanel()
 {

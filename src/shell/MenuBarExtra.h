@@ -4,6 +4,7 @@
 #include "connection/AppModel.h"
 
 #include <QDBusConnection>
+#include <QFuture>
 #include <QObject>
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
@@ -60,6 +61,7 @@ private:
     QQmlEngine &m_engine;
     Actions m_actions;
     MenuBarMenu m_menu;
+    QFuture<void> m_labelPrepared;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::unique_ptr<QQuickWindow> m_panel;
     // The panel's content, which its size follows.

@@ -185,17 +185,40 @@ QColor plateColour()
     return QColor(20, 20, 22, 230);
 }
 
-// The glyph in the status's tint on its plate.
-QImage statusImage(VPNManager::Status status)
+// What every status's image shares: where the glyph goes, and the plate under it.
+struct Backing {
+    QRectF placement;
+    QImage plate;
+};
+
+Backing makeBacking()
 {
     const QImage &glyph = MenuBarLabel::templateImage();
     if (glyph.isNull())
         return {};
     const qreal edge = MenuBarLabel::edgeWidth * MenuBarLabel::pixelsPerPoint;
     const QRectF placement = glyphPlacement(glyph, edge);
-    QImage result = coverage(silhouette(glyph), placement, plateColour(), edge);
+    return {placement, coverage(silhouette(glyph), placement, plateColour(), edge)};
+}
+
+// Drawn once per process: growing the plate by its edge is most of an icon's work.
+const Backing &backing()
+{
+    static const Backing shared = makeBacking();
+    return shared;
+}
+
+// The glyph in the status's tint on its plate.
+QImage statusImage(VPNManager::Status status)
+{
+    const Backing &shared = backing();
+    if (shared.plate.isNull())
+        return {};
+    QImage result = shared.plate;
     QPainter painter(&result);
-    painter.drawImage(0, 0, coverage(glyph, placement, MenuBarLabel::tint(status), 0));
+    painter.drawImage(
+        0, 0,
+        coverage(MenuBarLabel::templateImage(), shared.placement, MenuBarLabel::tint(status), 0));
     painter.end();
     result.setDevicePixelRatio(MenuBarLabel::pixelsPerPoint);
     return result;
@@ -235,6 +258,11 @@ QColor tint(VPNManager::Status status)
         break;
     }
     return QColor(250, 250, 250);
+}
+
+void prepare()
+{
+    backing();
 }
 
 QIcon icon(VPNManager::Status status)

@@ -28,6 +28,9 @@ const QImage &templateImage();
 // Fixed colours while connected and while a connection changes; otherwise a light glyph. All
 // the same in light and dark.
 QColor tint(VPNManager::Status status);
+// Draws what the icons of every status share, so that the first icon() takes little time. It
+// may run on any thread.
+void prepare();
 // The template painted in the status's tint on its plate, as an icon that a tray draws at its
 // own size, centred in a larger slot.
 QIcon icon(VPNManager::Status status);

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Halvex.Core
 import Halvex.Shell
 import Halvex.Connection
@@ -85,7 +84,7 @@ ColumnLayout {
             active: listState.refreshAvailable
             visible: active
 
-            sourceComponent: T.AbstractButton {
+            sourceComponent: ButtonTemplate {
                 id: refreshButton
 
                 objectName: "refreshButton"

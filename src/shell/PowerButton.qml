@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Shapes
 import Halvex.Core
 import Halvex.Connection
@@ -8,7 +7,7 @@ import Halvex.Shell
 // The large round connect control: it shows the status through colour, glow, rings and icon,
 // pulses while a connection is set up or taken down, sends out ripples while connecting and
 // connected, and emits triggered() when clicked inside its circle.
-T.AbstractButton {
+ButtonTemplate {
     id: root
 
     // A VPNManager.Status.

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
+import Halvex.Core
 
 // The main button of a node-list row: its label shrinks a little and fades while it is pressed.
 // The label is the button's one child and fills it. The list's row, not the button, takes the
 // keyboard focus and speaks to assistive tools.
-T.AbstractButton {
+ButtonTemplate {
     id: control
 
     default property alias label: face.data

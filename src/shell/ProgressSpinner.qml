@@ -1,25 +1,23 @@
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import Halvex.Core
 
 // An indeterminate progress indicator: an open ring in `color` that turns while it is on screen.
-T.BusyIndicator {
+Item {
     id: control
 
     property color color: "black"
     property real size: 16
     // False while a list has scrolled it out of sight: it stays visible but need not turn.
     property bool inView: true
+    readonly property bool running: inView && visible && WindowExposure.exposed
 
     implicitWidth: size
     implicitHeight: size
-    running: inView && visible && WindowExposure.exposed
     Accessible.ignored: true
 
-    contentItem: Shape {
-        implicitWidth: control.size
-        implicitHeight: control.size
+    Shape {
+        anchors.fill: parent
 
         ShapePath {
             id: ring

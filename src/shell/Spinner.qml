@@ -1,28 +1,25 @@
 import QtQuick
-import QtQuick.Templates as T
 import Halvex.Core
 
 // The indeterminate circular progress indicator: twelve spokes fading round the circle, tinted.
-T.BusyIndicator {
+Item {
     id: root
 
     property color color: "black"
     property real diameter: 32
+    property bool running: true
 
     readonly property bool turning: running && visible && opacity > 0 && WindowExposure.exposed
 
     implicitWidth: diameter
     implicitHeight: diameter
-    padding: 0
-    background: null
     // The control it turns in says that it is busy.
     Accessible.ignored: true
 
-    contentItem: Item {
+    Item {
         id: wheel
 
-        implicitWidth: root.diameter
-        implicitHeight: root.diameter
+        anchors.fill: parent
 
         Repeater {
             model: 12

@@ -3,6 +3,7 @@
 #include "core/SymbolIcons.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -89,20 +90,31 @@ private:
     mutable OutlineRecorder m_engine;
 };
 
-} // namespace
+// Drawn at a large size so that the curves stay exact, then scaled down.
+constexpr int drawSize = 1000;
 
-QPainterPath SymbolOutline::path(const QString &symbolName, qreal size)
+QPainterPath drawnOutline(const QString &symbolName)
 {
     QFile file(SymbolIcons::resourceFor(symbolName));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
     QSvgRenderer renderer(file.readAll());
-    // Drawn at a large size so that the curves stay exact, then scaled down.
-    constexpr int drawSize = 1000;
     OutlineDevice device(drawSize);
     {
         QPainter painter(&device);
         renderer.render(&painter, QRectF(0, 0, drawSize, drawSize));
     }
-    return QTransform::fromScale(size / drawSize, size / drawSize).map(device.outline());
+    return device.outline();
+}
+
+} // namespace
+
+QPainterPath SymbolOutline::path(const QString &symbolName, qreal size)
+{
+    // Widening and merging the strokes takes milliseconds: each symbol's outline is drawn once.
+    static QHash<QString, QPainterPath> drawn;
+    auto found = drawn.constFind(symbolName);
+    if (found == drawn.constEnd())
+        found = drawn.insert(symbolName, drawnOutline(symbolName));
+    return QTransform::fromScale(size / drawSize, size / drawSize).map(*found);
 }

@@ -4,7 +4,20 @@
 #include "support/HeldKeychain.h"
 #include "support/SceneWalk.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
+#include <QtQml/private/qqmlengine_p.h>
+
+namespace {
+
+// Whether `engine` has compiled the QML file at `url`, without compiling it.
+bool compiled(QQmlEngine &engine, const QString &url)
+{
+    return QQmlEnginePrivate::get(&engine)->typeLoader.isTypeLoaded(QUrl(url));
+}
+
+} // namespace
 
 class FirstFrameTest : public ApplicationFixture {
 public:
@@ -48,6 +61,50 @@ TEST_F(FirstFrameTest, HoldsNoSignInScreenNorItsCompiledFiles)
                    QQmlComponent::Asynchronous);
     EXPECT_FALSE(signIn.isReady());
     ASSERT_TRUE(Wait::until([&] { return !signIn.isLoading(); }));
+}
+
+// A guest who has chosen the language too: no sheet opens over the main window at the start.
+class SettledGuestFirstFrameTest : public FirstFrameTest {
+public:
+    void beforeLaunch() override
+    {
+        FirstFrameTest::beforeLaunch();
+        LocalizationManager::shared().confirmSelection(LocalizationManager::shared().language());
+    }
+};
+
+// What shows only while the system asks for VPN access, with the control style of its buttons.
+TEST_F(SettledGuestFirstFrameTest, CompilesNoneOfThePermissionQuestion)
+{
+    ASSERT_TRUE(Wait::until([&] { return framed; }));
+    for (const char *file :
+         {"qrc:/Halvex/Shell/PermissionDialog.qml", "qrc:/Halvex/Shell/PermissionDialogButton.qml"})
+        EXPECT_FALSE(compiled(app->engine(), QString::fromLatin1(file))) << file;
+}
+
+// The control templates and styles take longer to register than the rest of the start's types:
+// no file that the start compiles imports them.
+TEST_F(SettledGuestFirstFrameTest, CompilesNoFileThatImportsTheControls)
+{
+    ASSERT_TRUE(Wait::until([&] { return framed; }));
+    QStringList compiledFiles;
+    QDirIterator files(QStringLiteral(":/Halvex"), {QStringLiteral("*.qml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (compiled(app->engine(), QStringLiteral("qrc") + path))
+            compiledFiles.append(path);
+    }
+    EXPECT_TRUE(compiledFiles.contains(QStringLiteral(":/Halvex/Shell/MainWindow.qml")));
+    for (const QString &path : compiledFiles) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            EXPECT_FALSE(line.startsWith("import QtQuick.Templates") ||
+                         line.startsWith("import QtQuick.Controls"))
+                << path.toStdString() << ": " << line.toStdString();
+        }
+    }
 }
 
 // Each of these parts that the first frame holds, it shows.

@@ -1,0 +1,6 @@
+#include "ButtonTemplate.h"
+
+ButtonTemplate::ButtonTemplate(QQuickItem *parent)
+    : QQuickAbstractButton(parent)
+{
+}
