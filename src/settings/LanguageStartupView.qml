@@ -14,6 +14,8 @@ Item {
     required property appLanguage selected
     // The chooser's title in the highlighted language, for the window that shows it.
     readonly property string title: texts.title
+    // What Return and Enter press where the list does not take them.
+    readonly property Item defaultButton: continueButton
 
     objectName: "languageStartupView"
     implicitWidth: 460

@@ -10,6 +10,7 @@ SheetWindow {
     sheetWidth: 460
     sheetHeight: 620
     dismissible: false
+    defaultButton: chooser.defaultButton
 
     LanguageStartupView {
         id: chooser

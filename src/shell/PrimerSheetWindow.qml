@@ -14,6 +14,7 @@ SheetWindow {
     sheetWidth: 480
     sheetHeight: 560
     dismissible: !primer.requesting
+    defaultButton: primer.defaultButton
     Component.onDestruction: sheet.model.showVPNPrime = false
 
     VPNPermissionView {

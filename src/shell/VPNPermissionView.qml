@@ -11,6 +11,7 @@ Item {
 
     required property QtObject model
     readonly property alias requesting: primer.requesting
+    readonly property Item defaultButton: allowButton
 
     // Either button is done: the sheet closes.
     signal dismiss()
