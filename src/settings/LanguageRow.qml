@@ -74,12 +74,11 @@ T.RadioButton {
                 Layout.preferredHeight: 40
                 radius: 20
                 color: Theme.cardFill
-                Text {
+                EmojiText {
                     anchors.centerIn: parent
                     text: row.flag
-                    textFormat: Text.PlainText
-                    font.family: Qt.application.font.family
-                    font.pixelSize: 26
+                    family: Qt.application.font.family
+                    pixelSize: 26
                 }
             }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Halvex.Core
 import Halvex.Shell
 
 // A flag emoji in a glossy round badge of `diameter` points; the same look in light and dark.
@@ -75,13 +76,12 @@ Item {
         }
     }
 
-    Text {
+    EmojiText {
         objectName: "flagText"
         anchors.centerIn: parent
         text: root.flag
-        textFormat: Text.PlainText
-        font.family: "Noto Color Emoji"
-        font.pixelSize: Math.max(1, Math.round(root.diameter * 0.56))
+        family: "Noto Color Emoji"
+        pixelSize: Math.max(1, Math.round(root.diameter * 0.56))
     }
 
     GradientRing {

@@ -90,12 +90,11 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 6
 
-                Text {
+                EmojiText {
                     visible: card.look.showsFlag
                     text: card.look.flag
-                    textFormat: Text.PlainText
-                    font.family: "Noto Color Emoji"
-                    font.pixelSize: 13
+                    family: "Noto Color Emoji"
+                    pixelSize: 13
                 }
                 Text {
                     objectName: "statusSubtitle"

@@ -451,9 +451,8 @@ TEST_P(ConnectWidgetView, FlagCircleScalesWithItsDiameter)
         ASSERT_NE(flag, nullptr);
         EXPECT_EQ(flag->width(), diameter);
         auto *text = flag->findChild<QQuickItem *>(QStringLiteral("flagText"));
-        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(), qRound(diameter * 0.56));
-        EXPECT_EQ(text->property("font").value<QFont>().family(),
-                  QStringLiteral("Noto Color Emoji"));
+        EXPECT_EQ(text->property("pixelSize").toInt(), qRound(diameter * 0.56));
+        EXPECT_EQ(text->property("family").toString(), QStringLiteral("Noto Color Emoji"));
     }
     shoot(view, QStringLiteral("flags"));
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
