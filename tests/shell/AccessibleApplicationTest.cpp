@@ -433,11 +433,12 @@ TEST_F(AccessibleApplicationTest, AssistiveToolsHearOnlyShownWindowsAndOneFocus)
 {
     defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
     ASSERT_TRUE(enterByActions());
+    // The list is in first: the open panel would grow with it.
+    ASSERT_TRUE(startedUp());
     const QString panel = QStringLiteral("menuBarPanel");
     app->menuBarExtra()->togglePanel();
     ASSERT_TRUE(opens(panel));
     QQuickWindow *panelWindow = windowNamed(panel);
-    ASSERT_TRUE(startedUp());
     panelWindow->requestActivate();
     ASSERT_TRUE(Wait::until([&] { return panelWindow->isActive(); }));
     for (int key = 0; key < 4; ++key)
