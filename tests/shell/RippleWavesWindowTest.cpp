@@ -6,14 +6,8 @@
 
 using Status = VPNManager::Status;
 
-class RippleWavesWindowTest : public ApplicationFixture {
+class RippleWavesWindowTest : public EnteredGuestFixture {
 public:
-    void beforeLaunch() override
-    {
-        defaults.setBool(QStringLiteral("hasEnteredApp"), true);
-        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
-    }
-
     qsizetype rings() const
     {
         return objectsNamed({mainWindow()->contentItem()}, QStringLiteral("rippleRing")).size();
@@ -30,11 +24,9 @@ TEST_F(RippleWavesWindowTest, MakesTheRingsWhenTheRipplesFirstShow)
     EXPECT_EQ(rings(), 0);
 
     // The system asks before the tunnel's first configuration is saved: the user allows it.
-    QObject::connect(&prompt, &InteractivePermissionPrompt::isAskingChanged, &prompt, [this] {
-        if (prompt.isAsking())
-            prompt.answer(true);
-    });
     ASSERT_TRUE(clickWhenShown(QStringLiteral("powerButton")));
+    ASSERT_TRUE(Wait::until([&] { return prompt.isAsking(); }));
+    prompt.answer(true);
     ASSERT_TRUE(reaches(Status::connected));
     ASSERT_TRUE(shows(QStringLiteral("ripples")));
     EXPECT_EQ(rings(), 3);
