@@ -385,8 +385,9 @@ void SignedInStartUp(benchmark::State &state)
 BENCHMARK(SignedInStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // CPU milliseconds per second of wall time, frames per second and CPU milliseconds per frame:
-// shown and idle, connected and shown (over a minute), connected under another window,
-// minimised and closed; the empty window's CPU while shown beside them.
+// shown and idle, connected and shown (over a minute, with the median render time of a frame),
+// connected under another window, minimised and closed; the empty window's CPU while shown
+// beside them.
 void CpuCost(benchmark::State &state, SceneGraph graph)
 {
     Values app, empty;
@@ -399,6 +400,8 @@ void CpuCost(benchmark::State &state, SceneGraph graph)
         return;
     }
     state.counters["empty_idle"] = empty.value(QStringLiteral("cpu_ms_per_s_idle"));
+    state.counters["connected_render_us"] =
+        app.value(QStringLiteral("render_us_per_frame_connected"));
     for (const char *phase : {"idle", "connected", "covered", "minimised", "closed"}) {
         const QString name = QStringLiteral("cpu_ms_per_s_") + QLatin1String(phase);
         const double cpu = app.value(name);

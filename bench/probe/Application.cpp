@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace probe {
 
@@ -71,6 +72,44 @@ FrameCounter::FrameCounter(QQuickWindow *window)
 FrameCounter::~FrameCounter()
 {
     QObject::disconnect(m_connection);
+}
+
+RenderTimes::RenderTimes(QQuickWindow *window)
+{
+    m_clock.start();
+    m_before = QObject::connect(
+        window, &QQuickWindow::beforeRendering, window,
+        [this] {
+            const std::lock_guard lock(m_mutex);
+            m_start = m_clock.nsecsElapsed();
+        },
+        Qt::DirectConnection);
+    m_after = QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [this] {
+            const std::lock_guard lock(m_mutex);
+            m_times.append(double(m_clock.nsecsElapsed() - m_start) / 1e3);
+        },
+        Qt::DirectConnection);
+}
+
+RenderTimes::~RenderTimes()
+{
+    QObject::disconnect(m_before);
+    QObject::disconnect(m_after);
+}
+
+double RenderTimes::medianMicroseconds() const
+{
+    QList<double> times;
+    {
+        const std::lock_guard lock(m_mutex);
+        times = m_times;
+    }
+    if (times.isEmpty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
 }
 
 } // namespace probe

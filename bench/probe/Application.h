@@ -10,9 +10,12 @@
 #include "shell/NodixMacApp.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
+#include <QList>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <mutex>
 #include <optional>
 
 class SceneGraphChoice;
@@ -62,6 +65,27 @@ public:
 private:
     int m_frames = 0;
     QMetaObject::Connection m_connection;
+};
+
+// How long the window takes to render each frame, in microseconds, counted on the thread that
+// renders: less disturbed by the rest of a busy machine than the CPU of the whole process.
+class RenderTimes {
+public:
+    explicit RenderTimes(QQuickWindow *window);
+    ~RenderTimes();
+    RenderTimes(const RenderTimes &) = delete;
+    RenderTimes &operator=(const RenderTimes &) = delete;
+
+    // The median of the frames rendered since it was made; 0 without one.
+    double medianMicroseconds() const;
+
+private:
+    mutable std::mutex m_mutex;
+    QElapsedTimer m_clock;
+    qint64 m_start = 0;
+    QList<double> m_times;
+    QMetaObject::Connection m_before;
+    QMetaObject::Connection m_after;
 };
 
 } // namespace probe

@@ -10,7 +10,8 @@
 //                                             and the saved session is removed at the end
 //   halvex_bench_probe session URL            signs in on the backend and saves the session
 //   halvex_bench_probe cpu URL S C            CPU per second shown and idle, connected (over C
-//                                             seconds), covered, minimised and closed (over S)
+//                                             seconds, with the median render time of its
+//                                             frames), covered, minimised and closed (over S)
 //   halvex_bench_probe language URL           the window's first build and a language rebuild
 //   halvex_bench_probe cycles URL M           M minutes of connect, switch and disconnect
 #include "Application.h"
@@ -166,7 +167,9 @@ QCoro::Task<int> cpuCost(probe::Application &application, int seconds, int conne
     if (!co_await probe::settled(model, VPNManager::Status::connected))
         co_return 1;
     co_await probe::pause(1000);
+    probe::RenderTimes renders(window);
     co_await probe::reportCpu("cpu_ms_per_s_connected", connectedSeconds, frames);
+    report("render_us_per_frame_connected", renders.medianMicroseconds());
 
     std::unique_ptr<QWidget> cover = coverScreen(window->screen());
     co_await probe::pause(1000);

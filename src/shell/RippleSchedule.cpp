@@ -39,6 +39,8 @@ void RippleSchedule::setRingCount(int count)
     m_ringCount = count;
     placeRings();
     emit ringsChanged();
+    if (m_hasRun)
+        emit madeRingCountChanged();
 }
 
 void RippleSchedule::setPeriod(double seconds)
@@ -93,4 +95,8 @@ void RippleSchedule::setRunning(bool running)
         m_ticker.stop();
     }
     emit runningChanged();
+    if (running && !m_hasRun) {
+        m_hasRun = true;
+        emit madeRingCountChanged();
+    }
 }

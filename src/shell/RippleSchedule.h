@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
 
 // Where each ripple ring stands at a moment: a ring grows from its base size while it fades,
 // and a new one starts every period / ringCount. The phase comes from the clock's date, not from
@@ -24,6 +25,9 @@ class RippleSchedule : public QObject {
     // Ticks with the frames only while true; each tick places the rings.
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
     Q_PROPERTY(qreal lineWidth READ lineWidth CONSTANT)
+    // The rings to make: none until the schedule first runs, so that ripples never shown cost
+    // nothing, then ringCount.
+    Q_PROPERTY(int madeRingCount READ madeRingCount NOTIFY madeRingCountChanged)
 
 public:
     explicit RippleSchedule(QObject *parent = nullptr);
@@ -44,6 +48,7 @@ public:
     bool running() const { return m_running; }
     void setRunning(bool running);
     bool isTicking() const { return m_ticker.state() == QAbstractAnimation::Running; }
+    int madeRingCount() const { return m_hasRun ? std::max(0, m_ringCount) : 0; }
     // Where the frames' dates come from; the system clock unless a test sets one.
     void setClock(Clock &clock);
 
@@ -55,6 +60,7 @@ public:
 signals:
     void ringsChanged();
     void runningChanged();
+    void madeRingCountChanged();
 
 private:
     double now() const { return referenceTime(m_clock->date()); }
@@ -65,6 +71,7 @@ private:
     double m_period = 2.8;
     double m_time = 0;
     bool m_running = false;
+    bool m_hasRun = false;
     FrameTicker m_ticker;
     QList<QPointer<QQuickItem>> m_rings;
 };

@@ -3,7 +3,8 @@ import Halvex.Core
 import Halvex.Shell
 
 // Rings that grow out of the base size while they fade, one after another; they follow the
-// clock frame by frame, but only while they are on screen in a window that can be seen.
+// clock frame by frame, but only while they are on screen in a window that can be seen. They are
+// made when they first show.
 Item {
     id: root
 
@@ -25,13 +26,14 @@ Item {
     }
 
     Repeater {
-        model: Math.max(0, root.ringCount)
+        model: schedule.madeRingCount
 
         Rectangle {
             id: ring
 
             required property int index
 
+            objectName: "rippleRing"
             anchors.centerIn: parent
             width: root.baseSize
             height: root.baseSize

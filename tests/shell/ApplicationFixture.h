@@ -401,3 +401,15 @@ public:
     std::unique_ptr<NodixMacApp> app;
     std::optional<ViewHarness> view;
 };
+
+// A guest who has used the program before: the language chosen, the main content entered, the
+// VPN-permission primer offered.
+class EnteredGuestFixture : public ApplicationFixture {
+public:
+    void beforeLaunch() override
+    {
+        defaults.setBool(QStringLiteral("didChooseLanguage"), true);
+        defaults.setBool(QStringLiteral("hasEnteredApp"), true);
+        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
+    }
+};

@@ -7,6 +7,7 @@
 #include "support/FakeWindowOcclusion.h"
 #include "support/ManualClock.h"
 #include "support/RunningAnimations.h"
+#include "support/SceneWalk.h"
 #include "support/ShotDirectory.h"
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
@@ -147,6 +148,8 @@ TEST_P(ConnectWidgetView, PowerButtonDrawsEveryStatus)
         ASSERT_TRUE(ripples && schedule);
         EXPECT_EQ(ripples->isVisible(), c.ripples);
         EXPECT_EQ(schedule->isTicking(), c.ripples);
+        // The rings are made only once the ripples show.
+        EXPECT_EQ(objectsNamed({ripples}, QStringLiteral("rippleRing")).size(), c.ripples ? 3 : 0);
         EXPECT_EQ(view.find<QQuickItem>(QStringLiteral("hairline"))->isVisible(), c.hairline);
         const QQuickItem *progress = view.find<QQuickItem>(QStringLiteral("progress"));
         EXPECT_EQ(progress && progress->isVisible(), c.progress);

@@ -1,6 +1,7 @@
 #include "shell/RippleSchedule.h"
 
 #include "support/ManualClock.h"
+#include "support/SteppedAnimations.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -136,4 +137,38 @@ TEST(RippleScheduleRings, TicksOnlyWhileRunningAndTakesTheClocksPhaseWhenStarted
     EXPECT_NEAR(schedule.time(), stoppedAt + 1.3, 1e-6);
     EXPECT_NEAR(ring.opacity(),
                 RippleSchedule::opacity(RippleSchedule::phase(0, 3, stoppedAt + 1.3, 2.8)), 1e-6);
+}
+
+TEST(RippleScheduleRings, PlacesTheRingsOnEveryFrameWhereTheClockSays)
+{
+    SteppedAnimations frames;
+    ManualClock clock;
+    QQuickItem rings[3];
+    RippleSchedule schedule;
+    schedule.setClock(clock);
+    for (int index = 0; index < 3; ++index)
+        schedule.placeRing(index, &rings[index]);
+    schedule.setRunning(true);
+    // A started animation joins the frames within a few.
+    clock.advance(std::chrono::milliseconds(5));
+    const auto follows = [&] {
+        return schedule.time() == RippleSchedule::referenceTime(clock.date());
+    };
+    for (int frame = 0; frame < 10 && !follows(); ++frame)
+        frames.step();
+    ASSERT_TRUE(follows());
+    // Frames a little longer and a little shorter than the driver's, so that no frame can be
+    // left out or repeated unnoticed.
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        clock.advance(std::chrono::milliseconds(frame % 2 ? 9 : 23));
+        frames.step();
+        const double time = RippleSchedule::referenceTime(clock.date());
+        EXPECT_EQ(schedule.time(), time);
+        for (int index = 0; index < 3; ++index) {
+            const double phase = RippleSchedule::phase(index, 3, time, 2.8);
+            EXPECT_NEAR(rings[index].opacity(), RippleSchedule::opacity(phase), 1e-6);
+            EXPECT_NEAR(rings[index].scale(), RippleSchedule::scale(phase), 1e-6);
+        }
+    }
 }

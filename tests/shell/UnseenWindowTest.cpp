@@ -6,15 +6,8 @@
 
 using Status = VPNManager::Status;
 
-class UnseenWindowTest : public ApplicationFixture {
+class UnseenWindowTest : public EnteredGuestFixture {
 public:
-    void beforeLaunch() override
-    {
-        defaults.setBool(QStringLiteral("didChooseLanguage"), true);
-        defaults.setBool(QStringLiteral("hasEnteredApp"), true);
-        defaults.setBool(QStringLiteral("vpnPrimeShown"), true);
-    }
-
     FakeWindowOcclusion occlusion;
 };
 

@@ -24,3 +24,14 @@ void visitScene(const QList<QObject *> &roots, const std::function<SceneVisit(QO
         }
     }
 }
+
+QList<QObject *> objectsNamed(const QList<QObject *> &roots, const QString &objectName)
+{
+    QList<QObject *> named;
+    visitScene(roots, [&](QObject *object) {
+        if (object->objectName() == objectName)
+            named.append(object);
+        return SceneVisit::goOn;
+    });
+    return named;
+}
