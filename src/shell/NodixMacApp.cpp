@@ -1,7 +1,9 @@
 #include "NodixMacApp.h"
 
+#include "PowerButtonModel.h"
 #include "SceneGraphChoice.h"
 #include "ShellModules.h"
+#include "SymbolOutline.h"
 #include "WindowActivation.h"
 #include "accounts/GoogleSignInClient.h"
 #include "connection/SystemExtensionManager.h"
@@ -29,10 +31,12 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
     , m_desktopAppearance(m_desktopBus)
     , m_desktopAskedAt(m_clock.now())
 {
-    // The scenes compile on the engine's loader thread, the fonts are registered and the saved
-    // session is read on workers, while the model objects are made here.
+    // The scenes compile on the engine's loader thread, the fonts are registered, the power
+    // button's symbol is drawn and the saved session is read on workers, while the model objects
+    // are made here.
     beginCompilingScenes();
     m_fonts = QtConcurrent::run(prepareFonts);
+    m_powerSymbol = QtConcurrent::run(SymbolOutline::prepare, PowerButtonModel::symbolName());
     m_auth = std::make_unique<AuthManager>();
     m_savedSessionRead.setFuture(m_auth->readSavedSessionAhead());
     m_model = std::make_unique<AppModel>(AppModel::Services{
@@ -43,6 +47,7 @@ NodixMacApp::NodixMacApp(Services services, QObject *parent)
 NodixMacApp::~NodixMacApp()
 {
     m_fonts.waitForFinished();
+    m_powerSymbol.waitForFinished();
     m_firstShowDeadline.cancel();
 }
 

@@ -108,6 +108,7 @@ private:
     // The scenes compiling on the engine's loader thread until they are loaded.
     std::unique_ptr<QQmlComponent> m_compiling;
     QFuture<void> m_fonts;
+    QFuture<void> m_powerSymbol;
     // Made from the engine once the scenes are loaded; goes before it.
     std::unique_ptr<MenuBarExtra> m_menuBarExtra;
 };

@@ -99,7 +99,8 @@ public:
     bool dark() const { return m_appearance == Theme::Appearance::dark; }
     void setDark(bool dark);
     PowerButtonMetrics metrics() const { return {}; }
-    QString iconName() const { return QStringLiteral("power"); }
+    QString iconName() const { return symbolName(); }
+    static QString symbolName() { return QStringLiteral("power"); }
 
     // Connecting or disconnecting: the glow pulses and a progress indicator replaces the symbol.
     bool busy() const;

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -107,14 +109,27 @@ QPainterPath drawnOutline(const QString &symbolName)
     return device.outline();
 }
 
+// Widening and merging the strokes takes milliseconds: each symbol's outline is drawn once. A
+// thread that asks while another draws it waits for that drawing.
+QPainterPath drawnOnce(const QString &symbolName)
+{
+    static QMutex drawing;
+    static QHash<QString, QPainterPath> drawn;
+    const QMutexLocker locker(&drawing);
+    auto found = drawn.constFind(symbolName);
+    if (found == drawn.constEnd())
+        found = drawn.insert(symbolName, drawnOutline(symbolName));
+    return *found;
+}
+
 } // namespace
 
 QPainterPath SymbolOutline::path(const QString &symbolName, qreal size)
 {
-    // Widening and merging the strokes takes milliseconds: each symbol's outline is drawn once.
-    static QHash<QString, QPainterPath> drawn;
-    auto found = drawn.constFind(symbolName);
-    if (found == drawn.constEnd())
-        found = drawn.insert(symbolName, drawnOutline(symbolName));
-    return QTransform::fromScale(size / drawSize, size / drawSize).map(*found);
+    return QTransform::fromScale(size / drawSize, size / drawSize).map(drawnOnce(symbolName));
+}
+
+void SymbolOutline::prepare(const QString &symbolName)
+{
+    drawnOnce(symbolName);
 }
