@@ -13,12 +13,13 @@ SheetWindow {
     title: texts.title
     sheetWidth: 420
     sheetHeight: 200
+    defaultButton: allowButton
     onDismissed: prompt.answer(false)
     // As a desktop's dialog, it gives the keyboard to its default button, showing its ring,
     // wherever no button has it: as the window first takes the keyboard.
     onActiveFocusItemChanged: {
         if (activeFocusItem && !activeFocusItem.activeFocusOnTab)
-            allowButton.forceActiveFocus(Qt.TabFocusReason)
+            defaultButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
     PermissionDialogTexts {

@@ -169,13 +169,7 @@ TEST_P(EmojiTextTest, DrawsWhatATextOfTheSameFontDraws)
     const QJsonObject record = drawn();
     ASSERT_FALSE(record.isEmpty()) << messages.warnings().join(u'\n').toStdString();
     EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
-    if (ScaledRun::handToParent(record))
-        return;
-    expectAlike(record);
-    const std::optional<QJsonObject> scaled = ScaledRun::rerun(GetParam());
-    ASSERT_TRUE(scaled);
-    ASSERT_EQ(scaled->value(QStringLiteral("ratio")).toDouble(), GetParam().ratio);
-    expectAlike(*scaled);
+    ScaledRun::checkHereAndAt(record, GetParam(), expectAlike);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EmojiTextTest, testing::ValuesIn(scales),

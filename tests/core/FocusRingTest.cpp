@@ -130,13 +130,7 @@ TEST_P(FocusRingTest, RoundRingsAreWholeInTheFrameThatShowsThem)
     const QJsonObject record = drawn();
     ASSERT_FALSE(record.isEmpty()) << messages.warnings().join(u'\n').toStdString();
     EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
-    if (ScaledRun::handToParent(record))
-        return;
-    expectWhole(record);
-    const std::optional<QJsonObject> scaled = ScaledRun::rerun(GetParam());
-    ASSERT_TRUE(scaled);
-    ASSERT_EQ(scaled->value(QStringLiteral("ratio")).toDouble(), GetParam().ratio);
-    expectWhole(*scaled);
+    ScaledRun::checkHereAndAt(record, GetParam(), expectWhole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FocusRingTest, testing::ValuesIn(scales),

@@ -148,15 +148,10 @@ TEST_P(SymbolSizeTest, EachSymbolTakesItsDesignedSizeInPoints)
     const QJsonObject record = laidOut();
     ASSERT_FALSE(record.isEmpty()) << messages.warnings().join(u'\n').toStdString();
     EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(u'\n').toStdString();
-    if (ScaledRun::handToParent(record))
-        return;
-    expectTheDesignedSizes(record);
-    expectDrawnAtTheRatio(record);
-    const std::optional<QJsonObject> scaled = ScaledRun::rerun(GetParam());
-    ASSERT_TRUE(scaled);
-    ASSERT_EQ(scaled->value(QStringLiteral("ratio")).toDouble(), GetParam().ratio);
-    expectTheDesignedSizes(*scaled);
-    expectDrawnAtTheRatio(*scaled);
+    ScaledRun::checkHereAndAt(record, GetParam(), [this](const QJsonObject &drawn) {
+        expectTheDesignedSizes(drawn);
+        expectDrawnAtTheRatio(drawn);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SymbolSizeTest, testing::ValuesIn(scales),

@@ -78,3 +78,20 @@ std::optional<QJsonObject> ScaledRun::rerun(const ScreenScale &scale)
     }
     return QJsonDocument::fromJson(record.readAll()).object();
 }
+
+void ScaledRun::checkHereAndAt(const QJsonObject &record, const ScreenScale &scale,
+                               const std::function<void(const QJsonObject &)> &check)
+{
+    if (handToParent(record))
+        return;
+    check(record);
+    const std::optional<QJsonObject> scaled = rerun(scale);
+    if (!scaled)
+        return;
+    const double ratio = scaled->value(QStringLiteral("ratio")).toDouble();
+    if (ratio != scale.ratio) {
+        ADD_FAILURE() << "the windows were drawn at " << ratio << ", not at " << scale.ratio;
+        return;
+    }
+    check(*scaled);
+}

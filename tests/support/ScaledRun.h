@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -29,5 +30,9 @@ bool handToParent(const QJsonObject &record);
 // What the child recorded at `scale`; nothing when it failed, which fails the test with the
 // child's output.
 std::optional<QJsonObject> rerun(const ScreenScale &scale);
+// Checks `record`, made here, with `check`, then the record of a rerun at `scale`, whose
+// "ratio" must be the scale's; in the child it only hands `record` to the parent.
+void checkHereAndAt(const QJsonObject &record, const ScreenScale &scale,
+                    const std::function<void(const QJsonObject &)> &check);
 
 } // namespace ScaledRun
