@@ -1,8 +1,10 @@
 #include "OpenGLRenderer.h"
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sys/wait.h>
@@ -13,10 +15,9 @@ namespace {
 
 constexpr unsigned int glRenderer = 0x1F01;
 
-// In the child: the renderer's name of an OpenGL context on the default display, or nothing.
-const char *rendererOfDefaultDisplay()
+// In the child: the renderer's name of an OpenGL context on `display`, or nothing.
+const char *rendererOf(EGLDisplay display)
 {
-    EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) ||
         !eglBindAPI(EGL_OPENGL_API))
         return nullptr;
@@ -32,6 +33,20 @@ const char *rendererOfDefaultDisplay()
     using GetString = const unsigned char *(*)(unsigned int);
     const auto getString = reinterpret_cast<GetString>(eglGetProcAddress("glGetString"));
     return getString ? reinterpret_cast<const char *>(getString(glRenderer)) : nullptr;
+}
+
+// In the child: the renderer of the default display, or else of the Wayland display the
+// environment names. EGL's default display is an X11 one, which a Wayland session without
+// XWayland does not have.
+const char *rendererOfTheDesktop()
+{
+    if (const char *renderer = rendererOf(eglGetDisplay(EGL_DEFAULT_DISPLAY)))
+        return renderer;
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!wayland || !*wayland)
+        return nullptr;
+    return rendererOf(
+        eglGetPlatformDisplay(EGL_PLATFORM_WAYLAND_KHR, EGL_DEFAULT_DISPLAY, nullptr));
 }
 
 // Writes the whole of `text` to `fd`, as far as it goes.
@@ -60,7 +75,7 @@ OpenGLRendererQuery OpenGLRendererQuery::start()
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
-        if (const char *renderer = rendererOfDefaultDisplay())
+        if (const char *renderer = rendererOfTheDesktop())
             writeAll(ends[1], renderer);
         // Leaves without running anything of the program's own at exit.
         _exit(0);
