@@ -19,7 +19,9 @@ QStringList searchOrder()
     QStringList libraries;
     for (const QByteArray &line : loader.readAllStandardOutput().split('\n')) {
         const QByteArray name = line.trimmed().split(' ').constFirst();
-        if (!name.isEmpty() && !name.startsWith("linux-vdso"))
+        // A sanitizer's runtime comes before every library in a sanitized build.
+        const bool sanitizer = name.startsWith("libasan") || name.startsWith("libubsan");
+        if (!name.isEmpty() && !name.startsWith("linux-vdso") && !sanitizer)
             libraries.append(QString::fromLatin1(name));
     }
     return libraries;
