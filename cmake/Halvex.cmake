@@ -5,6 +5,20 @@ function(halvex_warnings target)
         -Wno-error=deprecated-declarations)
 endfunction()
 
+# The dynamic linker binds each symbol of a program and its libraries at start by looking it up
+# through the libraries in the order the program names them, and most resolve in Qt's core
+# libraries and the C and C++ runtimes. Named ahead of everything else, they end most lookups at
+# the first few libraries instead of after every library the program links.
+function(halvex_link_common_libraries_first target)
+    set(common)
+    foreach(library Qt6::Core Qt6::Gui Qt6::Quick Qt6::Qml)
+        list(APPEND common $<TARGET_FILE:${library}>)
+    endforeach()
+    target_link_options(${target} PRIVATE LINKER:--push-state,--no-as-needed ${common} -lstdc++
+        -l:libc.so.6
+        LINKER:--pop-state)
+endfunction()
+
 # One static library per src/ folder: every .cpp and .h directly in the folder.
 function(halvex_add_library name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})

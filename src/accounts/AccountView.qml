@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Window
 import Halvex.Core
 import Halvex.Accounts
 import Halvex.Connection

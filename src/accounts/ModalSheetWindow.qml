@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Halvex.Core
 
 // A sheet of the account screen: a window-modal dialog of a fixed size over the window that

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Halvex.Core
 
 // A sheet: a window-modal dialog of a fixed size on the window's appearance, transient for the

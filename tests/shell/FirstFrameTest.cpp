@@ -82,8 +82,9 @@ TEST_F(SettledGuestFirstFrameTest, CompilesNoneOfThePermissionQuestion)
         EXPECT_FALSE(compiled(app->engine(), QString::fromLatin1(file))) << file;
 }
 
-// The control templates and styles take longer to register than the rest of the start's types:
-// no file that the start compiles imports them.
+// The control templates and styles take longer to register than the rest of the start's types,
+// and QtQuick.Window loads a plugin of its own for the types QtQuick already has: no file that the
+// start compiles imports them.
 TEST_F(SettledGuestFirstFrameTest, CompilesNoFileThatImportsTheControls)
 {
     ASSERT_TRUE(Wait::until([&] { return framed; }));
@@ -101,7 +102,8 @@ TEST_F(SettledGuestFirstFrameTest, CompilesNoFileThatImportsTheControls)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         for (const QByteArray &line : file.readAll().split('\n')) {
             EXPECT_FALSE(line.startsWith("import QtQuick.Templates") ||
-                         line.startsWith("import QtQuick.Controls"))
+                         line.startsWith("import QtQuick.Controls") ||
+                         line.startsWith("import QtQuick.Window"))
                 << path.toStdString() << ": " << line.toStdString();
         }
     }
