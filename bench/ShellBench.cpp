@@ -3,6 +3,12 @@
 // memory over an hour of connections, and the installed binary. Each program runs in a process
 // of its own (bench/probe, bench/stall, bench/empty), alternating, in each scene graph; every
 // figure comes with its ratio against the empty window of the same run.
+#include "NodeFixture.h"
+#include "connection/NodeCatalogue.h"
+#include "core/AppSettings.h"
+#include "core/CatalogueRecords.h"
+#include "platform/UserDefaults.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,13 +39,37 @@ const SceneGraph chosen{nullptr, nullptr};
 
 using Values = QHash<QString, double>;
 
-// Runs `program` with `arguments`; its "name value" lines, and "<name>_ms" = milliseconds from
-// the start of the process to each line. `sessionBus`, when given, is the session bus's address.
+// The node a returning guest's profile holds as chosen: the one the program chose from the
+// stand-in's nodes on the first load of the list, in the default settings.
+const QString &savedNode()
+{
+    static const QString address = [] {
+        const QTemporaryDir folder;
+        UserDefaults defaults(folder.filePath(QStringLiteral("defaults.ini")));
+        const QList<Node> nodes = NodesResponse::fromJson(NodeFixture().listing()).nodes;
+        const std::optional<Node> best = NodeCatalogue::bestNode(
+            NodeCatalogue::filteredNodes(nodes, AppSettings(defaults).protocolFilter()));
+        return best ? best->address : QString();
+    }();
+    return address;
+}
+
+// The environment of a probe: the bench's own with the saved node of a returning guest.
+QProcessEnvironment probeEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HALVEX_BENCH_SAVED_NODE"), savedNode());
+    return environment;
+}
+
+// Runs `program` with `arguments` in a probe's environment; its "name value" lines, and
+// "<name>_ms" = milliseconds from the start of the process to each line. `sessionBus`, when
+// given, is the session bus's address.
 Values run(const QString &program, const QStringList &arguments, const SceneGraph &graph,
            const QString &sessionBus = {})
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = probeEnvironment();
     if (!sessionBus.isEmpty())
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus);
     environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
@@ -469,6 +499,7 @@ void ConnectCycles(benchmark::State &state)
     for (auto _ : state) {
         const Backend backend;
         QProcess process;
+        process.setProcessEnvironment(probeEnvironment());
         process.setProgram(QStringLiteral(HALVEX_PROBE));
         process.setArguments({QStringLiteral("cycles"), backend.url(), QString::number(minutes)});
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

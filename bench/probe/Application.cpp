@@ -20,6 +20,9 @@ QString returningGuest(const QTemporaryDir &folder, const QString &appearance)
                    "appLanguage=en\nappAccountToken=6f1c1c52-8f0e-4a57-9a3e-0b1de0c0ffee\n");
         if (!appearance.isEmpty())
             file.write("appearance=" + appearance.toUtf8() + '\n');
+        const QByteArray node = qgetenv("HALVEX_BENCH_SAVED_NODE");
+        if (!node.isEmpty())
+            file.write("activeNodeAddress=" + node + '\n');
     }
     return path;
 }

@@ -23,8 +23,9 @@ class SceneGraphChoice;
 namespace probe {
 
 // The preferences of a guest who has used the program before: language chosen, primer offered,
-// entered without an account, and the appearance `appearance` when one is named. Written as a
-// plain file, as the program finds it at start.
+// entered without an account, the appearance `appearance` when one is named, and the node the
+// program chose on the list's first load when the bench names it (HALVEX_BENCH_SAVED_NODE).
+// Written as a plain file, as the program finds it at start.
 QString returningGuest(const QTemporaryDir &folder, const QString &appearance = {});
 
 // The name of the account the bench signs in with.

@@ -1,12 +1,13 @@
 #include "DiagonalGradientItem.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QLinearGradient>
 #include <QPainter>
 
 DiagonalGradientItem::DiagonalGradientItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : KeptPicture(parent)
 {
-    setAntialiasing(true);
 }
 
 void DiagonalGradientItem::setStartColor(const QColor &color)
@@ -19,7 +20,15 @@ void DiagonalGradientItem::setEndColor(const QColor &color)
     change(m_endColor, color);
 }
 
-void DiagonalGradientItem::paint(QPainter *painter)
+QByteArray DiagonalGradientItem::look() const
+{
+    QByteArray look;
+    QDataStream stream(&look, QIODevice::WriteOnly);
+    stream << m_startColor << m_endColor << side() << outline();
+    return look;
+}
+
+void DiagonalGradientItem::paintPicture(QPainter *painter)
 {
     QLinearGradient gradient(0, 0, side(), side());
     gradient.setColorAt(0, m_startColor);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "KeptPicture.h"
+
 #include <QColor>
 #include <QPainterPath>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 // A shape filled with a linear gradient from the top-leading to the bottom-trailing corner of its
-// square. Painted once and kept, like SoftCircle: a frame copies the picture instead of filling
-// the gradient again.
-class DiagonalGradientItem : public QQuickPaintedItem {
+// square.
+class DiagonalGradientItem : public KeptPicture {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QColor startColor READ startColor WRITE setStartColor NOTIFY changed)
@@ -22,12 +22,13 @@ public:
     QColor endColor() const { return m_endColor; }
     void setEndColor(const QColor &color);
 
-    void paint(QPainter *painter) final;
-
 signals:
     void changed();
 
 protected:
+    void paintPicture(QPainter *painter) final;
+    QByteArray look() const final;
+
     // The side of the square and the shape in it.
     virtual qreal side() const = 0;
     virtual QPainterPath outline() const = 0;

@@ -16,10 +16,11 @@ Item {
     Accessible.ignored: true
 
     // The badge's shadow follows what it covers: faint under the translucent glass and its rim,
-    // full under the emoji.
+    // full under the emoji. Every badge of a size looks the same: its pictures are shared.
     SoftCircle {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 2
+        shared: true
         color: Qt.rgba(0, 0, 0, 0.28 * 0.3)
         outerRadius: root.diameter / 2
         blur: 3
@@ -28,6 +29,7 @@ Item {
     SoftCircle {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 2
+        shared: true
         color: Qt.rgba(0, 0, 0, 0.28)
         outerRadius: root.diameter * 0.22
         blur: 3
@@ -86,6 +88,7 @@ Item {
 
     GradientRing {
         anchors.fill: parent
+        shared: true
         diameter: root.diameter
         lineWidth: 1
         startColor: Qt.rgba(1, 1, 1, 0.45)

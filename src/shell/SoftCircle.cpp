@@ -1,12 +1,13 @@
 #include "SoftCircle.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QPainter>
 #include <QRadialGradient>
 
 SoftCircle::SoftCircle(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : KeptPicture(parent)
 {
-    setAntialiasing(true);
 }
 
 void SoftCircle::setColor(const QColor &color)
@@ -49,7 +50,15 @@ void SoftCircle::reshape()
     update();
 }
 
-void SoftCircle::paint(QPainter *painter)
+QByteArray SoftCircle::look() const
+{
+    QByteArray look;
+    QDataStream stream(&look, QIODevice::WriteOnly);
+    stream << m_color << m_profile.innerRadius() << m_profile.outerRadius() << m_profile.blur();
+    return look;
+}
+
+void SoftCircle::paintPicture(QPainter *painter)
 {
     const qreal extent = m_profile.extent();
     if (extent <= 0)

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "BlurProfile.h"
+#include "KeptPicture.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 // A blurred filled circle (innerRadius 0) or ring in one colour, centred on the item: glows and
-// shadows, as a radial gradient along the blur's profile instead of a live blur. The picture is
-// painted once and kept: a frame that redraws over it copies it, and only a change of its own
-// properties paints it again.
-class SoftCircle : public QQuickPaintedItem {
+// shadows, as a radial gradient along the blur's profile instead of a live blur.
+class SoftCircle : public KeptPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -30,10 +28,12 @@ public:
     qreal blur() const { return m_profile.blur(); }
     void setBlur(qreal blur);
 
-    void paint(QPainter *painter) override;
-
 signals:
     void changed();
+
+protected:
+    void paintPicture(QPainter *painter) override;
+    QByteArray look() const override;
 
 private:
     void reshape();

@@ -1,7 +1,9 @@
 // The node list's first frame shows every flag of its rows, and lays none of them out as text:
 // the colour emoji font's glyphs are images that a text decodes several times on the thread that
-// makes the frame, so the flags come as pictures drawn on a worker.
+// makes the frame, so the flags come as pictures drawn on a worker. The badges around the flags
+// look the same in every row, and the frame paints their pictures once for all the rows.
 #include "ApplicationFixture.h"
+#include "shell/KeptPicture.h"
 #include "support/SceneWalk.h"
 
 namespace {
@@ -28,6 +30,7 @@ public:
 
     void launched() override
     {
+        picturesAtLaunch = KeptPicture::sharedPictureCount();
         QObject::connect(mainWindow(), &QQuickWindow::frameSwapped, mainWindow(),
                          [this] { recordIfListed(); });
     }
@@ -51,6 +54,7 @@ public:
         });
         if (!listed)
             return;
+        badgePictures = KeptPicture::sharedPictureCount() - picturesAtLaunch;
         for (QObject *flag : flags) {
             const QString text = flag->property("text").toString();
             if (flag->inherits("QQuickText"))
@@ -58,6 +62,8 @@ public:
             else if (flag->inherits("EmojiText"))
                 (qobject_cast<QQuickItem *>(flag)->implicitWidth() > 0 ? drawnFlags : blankFlags)
                     .append(text);
+            if (const QQuickItem *badge = qobject_cast<QQuickItem *>(flag)->parentItem())
+                badgeSizes.insert(badge->width());
         }
     }
 
@@ -65,6 +71,10 @@ public:
     QStringList flagTexts;
     QStringList drawnFlags;
     QStringList blankFlags;
+    int picturesAtLaunch = 0;
+    // Pictures painted for the badges by the first frame with the list, and the badges' sizes.
+    int badgePictures = 0;
+    QSet<qreal> badgeSizes;
 };
 
 TEST_F(ListFrameTest, ShowsEveryFlagAsAPictureDrawnBeforeTheFrame)
@@ -73,4 +83,13 @@ TEST_F(ListFrameTest, ShowsEveryFlagAsAPictureDrawnBeforeTheFrame)
     EXPECT_GE(drawnFlags.size(), 3) << drawnFlags.join(u' ').toStdString();
     EXPECT_TRUE(flagTexts.isEmpty()) << flagTexts.join(u' ').toStdString();
     EXPECT_TRUE(blankFlags.isEmpty()) << blankFlags.join(u' ').toStdString();
+}
+
+TEST_F(ListFrameTest, PaintsTheBadgesPicturesOnceForAllRows)
+{
+    ASSERT_TRUE(Wait::until([&] { return listed; }));
+    ASSERT_GE(drawnFlags.size(), 3);
+    // A badge is a shadow, a darker core of it and a rim: three pictures a size.
+    EXPECT_GT(badgePictures, 0);
+    EXPECT_LE(badgePictures, 3 * badgeSizes.size());
 }
