@@ -24,6 +24,10 @@ Window {
         window: window
     }
 
+    FrameHover {
+        window: window
+    }
+
     Loader {
         id: content
         objectName: "languageKeyedContent"
