@@ -134,7 +134,8 @@ ButtonTemplate {
 
         // Everything over the ripples that stands still while they move, drawn as one picture
         // while nothing in it moves, so a frame of the ripples copies one picture instead of
-        // five. The picture is as large as the glow.
+        // five. The picture is as large as the glow. Qt 6.4's software scene graph draws such a
+        // picture nowhere on a screen of another scale than 1, so there the layers stay apart.
         Item {
             id: overRipples
 
@@ -143,6 +144,7 @@ ButtonTemplate {
             width: glow.implicitWidth
             height: glow.implicitHeight
             layer.enabled: look.stillOverRipples && root.pulse === 0 && face.scale === 1
+                           && Screen.devicePixelRatio === 1
 
             SoftCircle {
                 id: glow

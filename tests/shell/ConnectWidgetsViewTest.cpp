@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -249,11 +250,16 @@ TEST_P(ConnectWidgetView, ConnectedFramesCopyWhatStandsOverTheRipplesAsOneKeptPi
     ASSERT_TRUE(schedule && overRipples);
     schedule->setClock(clock);
     view.render();
-    // The layers over the ripples are one picture, drawn again only when they change.
+    // The layers over the ripples are one picture, drawn again only when they change; on a
+    // screen of another scale they stay apart.
+    const bool flat = view.window()->effectiveDevicePixelRatio() == 1;
     QSGTextureProvider *picture = overRipples->textureProvider();
-    ASSERT_NE(picture, nullptr);
-    ASSERT_NE(picture->texture(), nullptr);
-    QSignalSpy redrawn(picture->texture(), SIGNAL(updateRequested()));
+    ASSERT_EQ(picture != nullptr, flat);
+    std::unique_ptr<QSignalSpy> redrawn;
+    if (flat) {
+        ASSERT_NE(picture->texture(), nullptr);
+        redrawn = std::make_unique<QSignalSpy>(picture->texture(), SIGNAL(updateRequested()));
+    }
     for (int frame = 0; frame < 6; ++frame) {
         SCOPED_TRACE(frame);
         clock.advance(std::chrono::milliseconds(350));
@@ -268,11 +274,12 @@ TEST_P(ConnectWidgetView, ConnectedFramesCopyWhatStandsOverTheRipplesAsOneKeptPi
             EXPECT_TRUE(view.window()->grabWindow().save(path));
         }
     }
-    EXPECT_EQ(redrawn.count(), 0);
-
-    view.setDark(!GetParam());
-    view.render();
-    EXPECT_GT(redrawn.count(), 0);
+    if (flat) {
+        EXPECT_EQ(redrawn->count(), 0);
+        view.setDark(!GetParam());
+        view.render();
+        EXPECT_GT(redrawn->count(), 0);
+    }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
 }
 
