@@ -23,6 +23,10 @@ Window {
         window: window
     }
 
+    FrameHover {
+        window: window
+    }
+
     Loader {
         id: content
         objectName: "languageKeyedContent"

@@ -132,70 +132,87 @@ ButtonTemplate {
             restoreMode: Binding.RestoreNone
         }
 
-        SoftCircle {
-            objectName: "glow"
+        // Everything over the ripples that stands still while they move, drawn as one picture
+        // while nothing in it moves, so a frame of the ripples copies one picture instead of
+        // five. The picture is as large as the glow. Qt 6.4's software scene graph draws such a
+        // picture nowhere on a screen of another scale than 1, so there the layers stay apart.
+        Item {
+            id: overRipples
+
+            objectName: "overRipples"
             anchors.centerIn: parent
-            color: root.glowColor
-            outerRadius: look.metrics.glowDiameter / 2
-            blur: look.metrics.glowBlur
-            opacity: root.glowOpacity + (root.pulsedGlowOpacity - root.glowOpacity) * root.pulse
-            scale: 1 + (root.pulsedGlowScale - 1) * root.pulse
-        }
+            width: glow.implicitWidth
+            height: glow.implicitHeight
+            layer.enabled: look.stillOverRipples && root.pulse === 0 && face.scale === 1
+                           && Screen.devicePixelRatio === 1
 
-        Rectangle {
-            objectName: "hairline"
-            anchors.centerIn: parent
-            width: look.metrics.hairlineDiameter
-            height: width
-            radius: width / 2
-            color: "transparent"
-            border.width: look.metrics.hairlineWidth
-            border.color: look.hairlineColor
-            opacity: look.showsHairline ? 1 : 0
-            visible: opacity > 0
+            SoftCircle {
+                id: glow
 
-            Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
-        }
+                objectName: "glow"
+                anchors.centerIn: parent
+                color: root.glowColor
+                outerRadius: look.metrics.glowDiameter / 2
+                blur: look.metrics.glowBlur
+                opacity: root.glowOpacity + (root.pulsedGlowOpacity - root.glowOpacity) * root.pulse
+                scale: 1 + (root.pulsedGlowScale - 1) * root.pulse
+            }
 
-        SoftCircle {
-            anchors.centerIn: parent
-            color: root.ringShadowColor
-            innerRadius: look.metrics.ringDiameter / 2 - look.metrics.ringWidth
-            outerRadius: look.metrics.ringDiameter / 2
-            blur: look.metrics.ringShadowRadius
-        }
+            Rectangle {
+                objectName: "hairline"
+                anchors.centerIn: parent
+                width: look.metrics.hairlineDiameter
+                height: width
+                radius: width / 2
+                color: "transparent"
+                border.width: look.metrics.hairlineWidth
+                border.color: look.hairlineColor
+                opacity: look.showsHairline ? 1 : 0
+                visible: opacity > 0
 
-        GradientRing {
-            objectName: "ring"
-            anchors.centerIn: parent
-            diameter: look.metrics.ringDiameter
-            lineWidth: look.metrics.ringWidth
-            startColor: root.ringStartColor
-            endColor: root.ringEndColor
-        }
+                Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
+            }
 
-        Rectangle {
-            objectName: "disc"
-            anchors.centerIn: parent
-            width: look.metrics.discDiameter
-            height: width
-            radius: width / 2
-            color: look.discColor
-            border.width: look.metrics.discStrokeWidth
-            border.color: look.discStrokeColor
-        }
+            SoftCircle {
+                anchors.centerIn: parent
+                color: root.ringShadowColor
+                innerRadius: look.metrics.ringDiameter / 2 - look.metrics.ringWidth
+                outerRadius: look.metrics.ringDiameter / 2
+                blur: look.metrics.ringShadowRadius
+            }
 
-        GradientSymbol {
-            objectName: "powerSymbol"
-            anchors.centerIn: parent
-            name: look.iconName
-            size: look.metrics.iconSize
-            startColor: root.iconStartColor
-            endColor: root.iconEndColor
-            opacity: look.showsProgress ? 0 : 1
-            visible: opacity > 0
+            GradientRing {
+                objectName: "ring"
+                anchors.centerIn: parent
+                diameter: look.metrics.ringDiameter
+                lineWidth: look.metrics.ringWidth
+                startColor: root.ringStartColor
+                endColor: root.ringEndColor
+            }
 
-            Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
+            Rectangle {
+                objectName: "disc"
+                anchors.centerIn: parent
+                width: look.metrics.discDiameter
+                height: width
+                radius: width / 2
+                color: look.discColor
+                border.width: look.metrics.discStrokeWidth
+                border.color: look.discStrokeColor
+            }
+
+            GradientSymbol {
+                objectName: "powerSymbol"
+                anchors.centerIn: parent
+                name: look.iconName
+                size: look.metrics.iconSize
+                startColor: root.iconStartColor
+                endColor: root.iconEndColor
+                opacity: look.showsProgress ? 0 : 1
+                visible: opacity > 0
+
+                Behavior on opacity { NumberAnimation { duration: root.statusDuration; easing.type: Easing.InOutQuad } }
+            }
         }
 
         // Made while it shows.

@@ -78,6 +78,7 @@ class PowerButtonModel : public QObject {
     Q_PROPERTY(qreal glowScale READ glowScale NOTIFY changed)
     Q_PROPERTY(qreal pulsedGlowScale READ pulsedGlowScale NOTIFY changed)
     Q_PROPERTY(bool showsRipples READ showsRipples NOTIFY changed)
+    Q_PROPERTY(bool stillOverRipples READ stillOverRipples NOTIFY changed)
     Q_PROPERTY(QColor rippleTint READ rippleTint NOTIFY changed)
     Q_PROPERTY(bool showsHairline READ showsHairline NOTIFY changed)
     Q_PROPERTY(QColor hairlineColor READ hairlineColor NOTIFY changed)
@@ -111,6 +112,9 @@ public:
     qreal glowScale() const { return 1; }
     qreal pulsedGlowScale() const { return busy() ? 1.08 : 1; }
     bool showsRipples() const;
+    // The ripples move under layers that nothing of the status moves (no pulse, no spinner):
+    // the view may draw those layers as one picture.
+    bool stillOverRipples() const { return showsRipples() && !busy(); }
     QColor rippleTint() const { return statusColor(); }
     bool showsHairline() const { return m_status != VPNManager::Status::connected; }
     QColor hairlineColor() const { return colour(Theme::Colour::stroke); }

@@ -9,6 +9,7 @@
 #include "support/RunningAnimations.h"
 #include "support/SceneWalk.h"
 #include "support/ShotDirectory.h"
+#include "support/SteppedAnimations.h"
 #include "support/TestSupport.h"
 #include "support/ViewHarness.h"
 
@@ -20,9 +21,11 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSGTextureProvider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -231,6 +234,52 @@ TEST_P(ConnectWidgetView, ThePulseRunsWhileBusyAndSettlesWhenTheStatusComesToRes
     EXPECT_FALSE(pulsing->property("running").toBool());
     EXPECT_TRUE(settling->property("running").toBool());
     view.render();
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
+}
+
+TEST_P(ConnectWidgetView, ConnectedFramesCopyWhatStandsOverTheRipplesAsOneKeptPicture)
+{
+    SteppedAnimations frames;
+    ViewHarness view(engine);
+    QQuickItem *root =
+        stage(view, "PowerButton { id: widget; anchors.centerIn: parent; status: stage.status }",
+              {{QStringLiteral("status"), static_cast<int>(Status::connected)}}, QSize(340, 340));
+    ASSERT_NE(root, nullptr);
+    auto *schedule = view.find<RippleSchedule>(QStringLiteral("rippleSchedule"));
+    auto *overRipples = view.find<QQuickItem>(QStringLiteral("overRipples"));
+    ASSERT_TRUE(schedule && overRipples);
+    schedule->setClock(clock);
+    view.render();
+    // The layers over the ripples are one picture, drawn again only when they change; on a
+    // screen of another scale they stay apart.
+    const bool flat = view.window()->effectiveDevicePixelRatio() == 1;
+    QSGTextureProvider *picture = overRipples->textureProvider();
+    ASSERT_EQ(picture != nullptr, flat);
+    std::unique_ptr<QSignalSpy> redrawn;
+    if (flat) {
+        ASSERT_NE(picture->texture(), nullptr);
+        redrawn = std::make_unique<QSignalSpy>(picture->texture(), SIGNAL(updateRequested()));
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        clock.advance(std::chrono::milliseconds(350));
+        frames.step();
+        view.render();
+        EXPECT_EQ(schedule->time(), RippleSchedule::referenceTime(clock.date()));
+        const QString path =
+            shotPath(QStringLiteral("power-ripples-%1-%2")
+                         .arg(frame)
+                         .arg(GetParam() ? QStringLiteral("dark") : QStringLiteral("light")));
+        if (!path.isEmpty()) {
+            EXPECT_TRUE(view.window()->grabWindow().save(path));
+        }
+    }
+    if (flat) {
+        EXPECT_EQ(redrawn->count(), 0);
+        view.setDark(!GetParam());
+        view.render();
+        EXPECT_GT(redrawn->count(), 0);
+    }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(u'\n').toStdString();
 }
 

@@ -32,6 +32,7 @@ TEST_P(PowerButtonLook, EveryStatusHasItsColoursGlowAndLayers)
         bool busy;
         bool ripples;
         bool hairline;
+        bool stillOverRipples;
     };
     struct Glow {
         double steady;
@@ -58,35 +59,35 @@ TEST_P(PowerButtonLook, EveryStatusHasItsColoursGlowAndLayers)
     } cases[] = {
         {Status::connected,
          Role::connected,
-         {false, true, false},
+         {false, true, false, true},
          {0.35, 0.35, 1},
          {{Role::connected}, {Role::connectedDeep}, {Role::connected, 0.6}},
          {Role::connected, Role::connectedDeep},
          "Disconnect"},
         {Status::connecting,
          Role::connecting,
-         {true, true, true},
+         {true, true, true, false},
          {0.18, 0.32, 1.08},
          {{Role::connecting, 0.5}, {Role::connecting, 0.5}, {Role::connecting, 0.2}},
          {Role::textSecondary, Role::textSecondary},
          "Disconnect"},
         {Status::disconnecting,
          Role::accent,
-         {true, false, true},
+         {true, false, true, false},
          {0.18, 0.32, 1.08},
          {{Role::accent, 0.5}, {Role::accent, 0.5}, {Role::accent, 0.2}},
          {Role::textSecondary, Role::textSecondary},
          "Disconnect"},
         {Status::disconnected,
          Role::accent,
-         {false, false, true},
+         {false, false, true, false},
          {0.18, 0.18, 1},
          {{Role::accent, 0.5}, {Role::accent, 0.5}, {Role::accent, 0.2}},
          {Role::textSecondary, Role::textSecondary},
          "Quick Connect"},
         {Status::invalid,
          Role::accent,
-         {false, false, true},
+         {false, false, true, false},
          {0.18, 0.18, 1},
          {{Role::accent, 0.5}, {Role::accent, 0.5}, {Role::accent, 0.2}},
          {Role::textSecondary, Role::textSecondary},
@@ -102,6 +103,7 @@ TEST_P(PowerButtonLook, EveryStatusHasItsColoursGlowAndLayers)
         EXPECT_EQ(look.showsProgress(), c.layers.busy);
         EXPECT_EQ(look.showsRipples(), c.layers.ripples);
         EXPECT_EQ(look.showsHairline(), c.layers.hairline);
+        EXPECT_EQ(look.stillOverRipples(), c.layers.stillOverRipples);
         EXPECT_EQ(look.statusColor(), Theme::color(c.statusRole, appearance));
         EXPECT_EQ(look.glowColor(), Theme::color(c.statusRole, appearance));
         if (c.layers.ripples) {
