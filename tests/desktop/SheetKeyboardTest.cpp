@@ -92,6 +92,9 @@ TEST_F(SheetKeyboardTest, ASheetTakesTheKeyboardBackFromTheWindowItBlocks)
             << sway().lastError().toStdString();
 
         EXPECT_TRUE(swayShows(sheet, focused));
+        // As a user's key does, the key comes once the program knows its sheet has the keyboard
+        // again: Qt on Wayland activates a window only after a round trip to the desktop.
+        ASSERT_TRUE(Wait::until([&] { return QGuiApplication::focusWindow() == sheet; }));
         ASSERT_TRUE(press(QStringLiteral("Escape")));
         EXPECT_TRUE(closes(name));
         if (windowNamed(name)) {
