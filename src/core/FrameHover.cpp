@@ -54,6 +54,9 @@ bool FrameHover::eventFilter(QObject *watched, QEvent *event)
 
 void FrameHover::setSynthetic(bool enabled)
 {
+    // A window being destroyed has already deleted its delivery agent.
+    if (QQuickWindowPrivate::get(m_window)->inDestructor)
+        return;
     if (QQuickDeliveryAgentPrivate *agent =
             QQuickWindowPrivate::get(m_window)->deliveryAgentPrivate())
         agent->frameSynchronousHoverEnabled = enabled;

@@ -7,6 +7,7 @@
 #include "support/ViewHarness.h"
 
 #include <QHoverEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -115,4 +116,16 @@ TEST(FrameHover, AnItemThatMovesUnderTheRestingPointerStillLightsUp)
     // And the pointer's own moves are untouched.
     QTest::mouseMove(&stage.window, QPoint(50, 30));
     EXPECT_TRUE(stage.counter.hovered);
+}
+
+// Declared in a window's QML, it is a child of the window's content and ends with the window,
+// after the window's delivery agent has gone: it must not reach for it then.
+TEST(FrameHover, EndsWithTheWindowItBelongsTo)
+{
+    auto window = std::make_unique<QQuickWindow>();
+    auto *frameHover = new FrameHover(window->contentItem());
+    frameHover->setWindow(window.get());
+    const QPointer<FrameHover> watched(frameHover);
+    window.reset();
+    EXPECT_TRUE(watched.isNull());
 }
