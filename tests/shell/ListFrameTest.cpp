@@ -36,18 +36,33 @@ public:
         picturesAtLaunch = KeptPicture::sharedPictureCount();
         QObject::connect(mainWindow(), &QQuickWindow::frameSwapped, mainWindow(),
                          [this] { recordIfListed(); });
-        const NodeListModel *rows = nullptr;
+        // The list is made as the window shows.
+        watchRows();
+        QObject::connect(mainWindow(), &QQuickWindow::afterAnimating, mainWindow(),
+                         [this] { watchRows(); });
+    }
+
+    // Notes the pictures ordered when the list's rows arrive, before the view makes their items
+    // as it hears of them.
+    void watchRows()
+    {
+        if (rows)
+            return;
+        bool made = false;
         visitScene({mainWindow()->contentItem()}, [&](QObject *object) {
-            rows = rows ? rows : qobject_cast<NodeListModel *>(object);
+            if (auto *model = qobject_cast<NodeListModel *>(object))
+                rows = model;
+            made = made || object->objectName().startsWith(QStringLiteral("groupRow_"));
             return SceneVisit::goOn;
         });
-        ASSERT_NE(rows, nullptr);
-        rowsAtLaunch = rows->rowCount();
-        // The view makes the rows' items when it hears of them.
+        if (!rows)
+            return;
         const auto noteOrders = [this] {
             if (ordersWithRows < 0)
                 ordersWithRows = EmojiPictures::of(app->engine()).orderCount();
         };
+        if (rows->rowCount() > 0 && !made)
+            noteOrders();
         QObject::connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, mainWindow(),
                          noteOrders);
         QObject::connect(rows, &QAbstractItemModel::modelAboutToBeReset, mainWindow(), noteOrders);
@@ -89,7 +104,7 @@ public:
     bool listed = false;
     // The pictures ordered when the rows had arrived without items, and by the first frame.
     qsizetype ordersWithRows = -1;
-    int rowsAtLaunch = 0;
+    QPointer<NodeListModel> rows;
     qsizetype ordersWhenListed = 0;
     QStringList flagTexts;
     QStringList drawnFlags;
@@ -121,7 +136,6 @@ TEST_F(ListFrameTest, OrdersTheFlagsBeforeTheRowsAreMade)
 {
     ASSERT_TRUE(Wait::until([&] { return listed; }));
     ASSERT_GE(drawnFlags.size(), 3);
-    EXPECT_EQ(rowsAtLaunch, 0);
     // The rows' items asked for no picture that was not already on its way.
     EXPECT_GE(ordersWithRows, 3);
     EXPECT_EQ(ordersWhenListed, ordersWithRows);
