@@ -1,6 +1,7 @@
 #include "EmojiPictures.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 EmojiPictures::Order::Order(Key key)
     : m_key(std::move(key))
@@ -57,6 +58,16 @@ EmojiPictures &EmojiPictures::of(QQmlEngine &engine)
     if (auto *pictures = engine.findChild<EmojiPictures *>(QString(), Qt::FindDirectChildrenOnly))
         return *pictures;
     return *new EmojiPictures(engine);
+}
+
+EmojiPictures::Key EmojiPictures::keyIn(const QQuickWindow &window, const QString &text,
+                                        const QString &family, int pixelSize)
+{
+    const auto placement =
+        window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+            ? EmojiPicture::Placement::raster
+            : EmojiPicture::Placement::gpu;
+    return {text, family, pixelSize, window.effectiveDevicePixelRatio(), placement};
 }
 
 std::shared_ptr<EmojiPictures::Order> EmojiPictures::order(const Key &key)

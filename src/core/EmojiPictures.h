@@ -10,6 +10,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QQuickWindow;
 
 // The emoji pictures of one QML engine's views, each drawn once per text, font and pixel ratio on
 // a worker thread from when a view first asks for it: a view that asks as its item is made finds
@@ -55,8 +56,13 @@ public:
     static EmojiPictures &of(QQmlEngine &engine);
     ~EmojiPictures() override;
 
+    // The key of a picture of `text` as a Text of that font would place it in `window`.
+    static Key keyIn(const QQuickWindow &window, const QString &text, const QString &family,
+                     int pixelSize);
+
     // The order for `key`, placed with the worker when it is the first.
     std::shared_ptr<Order> order(const Key &key);
+    qsizetype orderCount() const { return m_orders.size(); }
 
 private:
     explicit EmojiPictures(QQmlEngine &engine);

@@ -55,8 +55,7 @@ void EmojiText::order()
     if (!isComponentComplete() || !window())
         return;
     m_order.reset();
-    const EmojiPictures::Key key{m_text, m_family, m_pixelSize,
-                                 window()->effectiveDevicePixelRatio(), placement()};
+    const EmojiPictures::Key key = EmojiPictures::keyIn(*window(), m_text, m_family, m_pixelSize);
     QQmlEngine *engine = qmlEngine(this);
     if (!engine) {
         show(EmojiPicture::draw(key.text, key.family, key.pixelSize, key.ratio, key.placement));
@@ -67,13 +66,6 @@ void EmojiText::order()
         updatePolish();
     else
         polish();
-}
-
-EmojiPicture::Placement EmojiText::placement() const
-{
-    return window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
-               ? EmojiPicture::Placement::raster
-               : EmojiPicture::Placement::gpu;
 }
 
 void EmojiText::updatePolish()

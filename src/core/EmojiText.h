@@ -43,8 +43,6 @@ private:
     // Orders the picture of what the item now shows; it is taken when the frame is laid out.
     void order();
     void show(const EmojiPicture &picture);
-    // How the window's scene graph places a Text's glyphs.
-    EmojiPicture::Placement placement() const;
 
     QString m_text;
     QString m_family;

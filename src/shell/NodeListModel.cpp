@@ -169,6 +169,7 @@ void NodeListModel::update()
 // removed and inserted anew.
 void NodeListModel::apply(QList<NodeListRow> rows)
 {
+    setFlags(rows);
     const qsizetype oldCount = m_rows.size();
     const qsizetype newCount = rows.size();
     qsizetype head = 0;
@@ -206,6 +207,19 @@ void NodeListModel::apply(QList<NodeListRow> rows)
     announceChanges(before, 0, 0, head);
     announceChanges(before, oldCount - tail, newCount - tail, tail);
     followCurrentRow(current, removed > 0 || inserted > 0);
+}
+
+void NodeListModel::setFlags(const QList<NodeListRow> &rows)
+{
+    QStringList flags;
+    for (const NodeListRow &row : rows) {
+        if (!row.flag.isEmpty() && !flags.contains(row.flag))
+            flags.append(row.flag);
+    }
+    if (flags == m_flags)
+        return;
+    m_flags = std::move(flags);
+    emit flagsChanged();
 }
 
 // Emits dataChanged for each run of rows whose data differs, with the roles that changed.

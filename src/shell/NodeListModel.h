@@ -29,6 +29,9 @@ class NodeListModel : public QAbstractListModel {
     // The rows stay as they are while held: the list is on its way out. Released, they follow
     // the application model again.
     Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
+    // The flags of the group rows, each once, in the order of the rows. They change before the
+    // rows do, so the pictures of new rows can be ordered before the view makes the rows.
+    Q_PROPERTY(QStringList flags READ flags NOTIFY flagsChanged)
 
 public:
     enum Role {
@@ -58,6 +61,7 @@ public:
     void setCurrentRow(int row);
     bool held() const { return m_held; }
     void setHeld(bool held);
+    const QStringList &flags() const { return m_flags; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -82,12 +86,14 @@ signals:
     // Also after a change of the rows that kept its number: the view may have moved its own.
     void currentRowChanged();
     void heldChanged();
+    void flagsChanged();
     // After every select, once the application model has taken the pick.
     void picked();
 
 private:
     void update();
     void apply(QList<NodeListRow> rows);
+    void setFlags(const QList<NodeListRow> &rows);
     void announceChanges(const QList<NodeListRow> &before, qsizetype beforeStart, qsizetype start,
                          qsizetype count);
     void followCurrentRow(int current, bool rowsMoved);
@@ -95,6 +101,7 @@ private:
     QPointer<AppModel> m_appModel;
     QStringList m_expanded;
     QList<NodeListRow> m_rows;
+    QStringList m_flags;
     int m_current = -1;
     bool m_held = false;
 };

@@ -28,6 +28,15 @@ ColumnLayout {
         onCurrentRowChanged: list.currentIndex = rows.currentRow
     }
 
+    // The rows' flags are drawn on the worker from when the rows arrive, as the badges of the
+    // group rows show them. Out of the column's layout.
+    EmojiOrders {
+        visible: false
+        texts: rows.flags
+        family: "Noto Color Emoji"
+        pixelSize: Math.max(1, Math.round(34 * 0.56))
+    }
+
     NodeListState {
         id: listState
 

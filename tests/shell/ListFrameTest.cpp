@@ -1,9 +1,12 @@
 // The node list's first frame shows every flag of its rows, and lays none of them out as text:
 // the colour emoji font's glyphs are images that a text decodes several times on the thread that
 // makes the frame, so the flags come as pictures drawn on a worker. The badges around the flags
-// look the same in every row, and the frame paints their pictures once for all the rows.
+// look the same in every row, and the frame paints their pictures once for all the rows. The
+// pictures are ordered as soon as the rows arrive, before the rows' items are made.
 #include "ApplicationFixture.h"
+#include "core/EmojiPictures.h"
 #include "shell/KeptPicture.h"
+#include "shell/NodeListModel.h"
 #include "support/SceneWalk.h"
 
 namespace {
@@ -33,6 +36,36 @@ public:
         picturesAtLaunch = KeptPicture::sharedPictureCount();
         QObject::connect(mainWindow(), &QQuickWindow::frameSwapped, mainWindow(),
                          [this] { recordIfListed(); });
+        // The list is made as the window shows.
+        watchRows();
+        QObject::connect(mainWindow(), &QQuickWindow::afterAnimating, mainWindow(),
+                         [this] { watchRows(); });
+    }
+
+    // Notes the pictures ordered when the list's rows arrive, before the view makes their items
+    // as it hears of them.
+    void watchRows()
+    {
+        if (rows)
+            return;
+        bool made = false;
+        visitScene({mainWindow()->contentItem()}, [&](QObject *object) {
+            if (auto *model = qobject_cast<NodeListModel *>(object))
+                rows = model;
+            made = made || object->objectName().startsWith(QStringLiteral("groupRow_"));
+            return SceneVisit::goOn;
+        });
+        if (!rows)
+            return;
+        const auto noteOrders = [this] {
+            if (ordersWithRows < 0)
+                ordersWithRows = EmojiPictures::of(app->engine()).orderCount();
+        };
+        if (rows->rowCount() > 0 && !made)
+            noteOrders();
+        QObject::connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, mainWindow(),
+                         noteOrders);
+        QObject::connect(rows, &QAbstractItemModel::modelAboutToBeReset, mainWindow(), noteOrders);
     }
 
     // Notes, in the first frame that shows a row of the list, the flags laid out as text and
@@ -55,6 +88,7 @@ public:
         if (!listed)
             return;
         badgePictures = KeptPicture::sharedPictureCount() - picturesAtLaunch;
+        ordersWhenListed = EmojiPictures::of(app->engine()).orderCount();
         for (QObject *flag : flags) {
             const QString text = flag->property("text").toString();
             if (flag->inherits("QQuickText"))
@@ -68,6 +102,10 @@ public:
     }
 
     bool listed = false;
+    // The pictures ordered when the rows had arrived without items, and by the first frame.
+    qsizetype ordersWithRows = -1;
+    QPointer<NodeListModel> rows;
+    qsizetype ordersWhenListed = 0;
     QStringList flagTexts;
     QStringList drawnFlags;
     QStringList blankFlags;
@@ -92,4 +130,13 @@ TEST_F(ListFrameTest, PaintsTheBadgesPicturesOnceForAllRows)
     // A badge is a shadow, a darker core of it and a rim: three pictures a size.
     EXPECT_GT(badgePictures, 0);
     EXPECT_LE(badgePictures, 3 * badgeSizes.size());
+}
+
+TEST_F(ListFrameTest, OrdersTheFlagsBeforeTheRowsAreMade)
+{
+    ASSERT_TRUE(Wait::until([&] { return listed; }));
+    ASSERT_GE(drawnFlags.size(), 3);
+    // The rows' items asked for no picture that was not already on its way.
+    EXPECT_GE(ordersWithRows, 3);
+    EXPECT_EQ(ordersWhenListed, ordersWithRows);
 }
