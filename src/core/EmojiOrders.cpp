@@ -1,12 +1,9 @@
 #include "EmojiOrders.h"
 
-#include "EmojiPictures.h"
-
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 EmojiOrders::EmojiOrders(QQuickItem *parent)
-    : QQuickItem(parent)
+    : EmojiFontItem(parent)
 {
 }
 
@@ -19,44 +16,13 @@ void EmojiOrders::setTexts(const QStringList &texts)
     order();
 }
 
-void EmojiOrders::setFamily(const QString &family)
-{
-    if (family == m_family)
-        return;
-    m_family = family;
-    emit familyChanged();
-    order();
-}
-
-void EmojiOrders::setPixelSize(int pixelSize)
-{
-    if (pixelSize == m_pixelSize)
-        return;
-    m_pixelSize = pixelSize;
-    emit pixelSizeChanged();
-    order();
-}
-
-void EmojiOrders::componentComplete()
-{
-    QQuickItem::componentComplete();
-    order();
-}
-
-void EmojiOrders::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
-        order();
-}
-
 // Pictures already ordered are not ordered again, so a text that stays costs nothing.
 void EmojiOrders::order()
 {
     QQmlEngine *engine = qmlEngine(this);
-    if (!isComponentComplete() || !window() || !engine)
+    if (!canOrder() || !engine)
         return;
     EmojiPictures &pictures = EmojiPictures::of(*engine);
     for (const QString &text : std::as_const(m_texts))
-        pictures.order(EmojiPictures::keyIn(*window(), text, m_family, m_pixelSize));
+        pictures.order(keyOf(text));
 }

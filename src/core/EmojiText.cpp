@@ -5,7 +5,7 @@
 #include <QSGImageNode>
 
 EmojiText::EmojiText(QQuickItem *parent)
-    : QQuickItem(parent)
+    : EmojiFontItem(parent)
 {
     setFlag(ItemHasContents);
 }
@@ -19,43 +19,12 @@ void EmojiText::setText(const QString &text)
     order();
 }
 
-void EmojiText::setFamily(const QString &family)
-{
-    if (family == m_family)
-        return;
-    m_family = family;
-    emit familyChanged();
-    order();
-}
-
-void EmojiText::setPixelSize(int pixelSize)
-{
-    if (pixelSize == m_pixelSize)
-        return;
-    m_pixelSize = pixelSize;
-    emit pixelSizeChanged();
-    order();
-}
-
-void EmojiText::componentComplete()
-{
-    QQuickItem::componentComplete();
-    order();
-}
-
-void EmojiText::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
-        order();
-}
-
 void EmojiText::order()
 {
-    if (!isComponentComplete() || !window())
+    if (!canOrder())
         return;
     m_order.reset();
-    const EmojiPictures::Key key = EmojiPictures::keyIn(*window(), m_text, m_family, m_pixelSize);
+    const EmojiPictures::Key key = keyOf(m_text);
     QQmlEngine *engine = qmlEngine(this);
     if (!engine) {
         show(EmojiPicture::draw(key.text, key.family, key.pixelSize, key.ratio, key.placement));
