@@ -117,6 +117,7 @@ TEST_F(FirstFrameTest, HoldsNoPartItHides)
     const char *const parts[] = {
         "progress",      "connectError",   "pillFlag",      "pillChevron", "countCaption",
         "refreshButton", "refreshSpinner", "loadErrorCard", "loadingCard", "emptyCard",
+        "listCard",      "nodeList",
     };
     for (const char *part : parts) {
         const QString name = QString::fromLatin1(part);
