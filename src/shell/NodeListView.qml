@@ -249,9 +249,10 @@ ColumnLayout {
         }
     }
 
-    // The rows' card is made when the rows first show and kept from then on. Its types compile
-    // in the background from the start: the first frame does not wait for them, and the rows
-    // do not either.
+    // The rows' card is made once the window has drawn its first frame, while the rows are on
+    // their way, or at once when they show first; it is kept from then on. Its files compile in
+    // the background from the start: the first frame waits for none of it, and the rows do not
+    // either.
     Loader {
         id: listCard
 
@@ -260,15 +261,21 @@ ColumnLayout {
         readonly property Component ahead: Qt.createComponent(card, Component.Asynchronous)
 
         function make() {
-            if (wanted && !item)
+            if (!item)
                 setSource(card, {"rows": rows, "listState": listState})
         }
 
         visible: wanted
         Layout.fillWidth: true
         Layout.fillHeight: true
-        onWantedChanged: make()
-        Component.onCompleted: make()
+        onWantedChanged: if (wanted) make()
+        Component.onCompleted: if (wanted) make()
+
+        Connections {
+            target: listCard.Window.window
+            enabled: !listCard.item
+            function onFrameSwapped() { listCard.make() }
+        }
     }
 
     Item {
