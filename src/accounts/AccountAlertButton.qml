@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halvex.Core
 
 // A button of an alert: its title in its tint on a bordered card.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halvex.Core
 
 // A full-width account action on a card: a symbol, or a spinner while it runs, and a title,

@@ -1,7 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Halvex.Core
 import Halvex.Accounts
 
 // The display-name sheet: the name to edit and Save, which closes the sheet once the account

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halvex.Core
 
 // The wide accent button of the code step: its title and symbol, or a white spinner while a

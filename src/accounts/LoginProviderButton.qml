@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halvex.Core
 
 // A sign-in provider's button: its mark and name on a card. The mark is the button's child.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halvex.Core
 
 // The round accent button at the end of the e-mail row: an arrow, or a white spinner while a

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halvex.Core
 
 // The main button of an edit sheet: a white spinner before the title while a request runs,

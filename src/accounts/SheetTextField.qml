@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Halvex.Core
 
 // A text field of the edit sheets: Public Sans on a rounded card, 50 points high.

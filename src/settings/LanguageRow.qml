@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Halvex.Core
-import Halvex.Shell
 
 // One language of a chooser: flag, native and English name, and the selection mark. The
 // selected row also carries the accent outline; the keyboard focus is a neutral ring around the

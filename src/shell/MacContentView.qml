@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Halvex.Core
-import Halvex.Connection
 import Halvex.Shell
 
 // The two-pane main content: the sidebar with the node list, and the status column with the

@@ -1,5 +1,4 @@
 import QtQuick
-import Halvex.Core
 import Halvex.Shell
 
 // Sign-in or the main content, cross-faded; wires the account manager each time it is shown.
