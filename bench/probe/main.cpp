@@ -78,14 +78,20 @@ QCoro::Task<int> startUp(probe::Application &application, bool signedIn)
     bool framed = false;
     bool listed = false;
     bool named = !signedIn;
+    // The items of the first frame, counted as it begins: what its swap sets off comes after it.
+    int items = 0;
+    int hidden = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] {
+            if (items == 0)
+                countItems(window->contentItem(), items, hidden);
+        });
     const QMetaObject::Connection watching =
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
             if (!framed) {
                 framed = true;
                 report("frame", 0);
-                int items = 0;
-                int hidden = 0;
-                countItems(window->contentItem(), items, hidden);
+                QObject::disconnect(counting);
                 report("items", items);
                 report("hidden_items", hidden);
                 report("software_scene_graph", window->rendererInterface()->graphicsApi() ==
