@@ -3,7 +3,8 @@ import Halvex.Core
 import Halvex.Shell
 
 // The card of the node list's rows: the country groups and their locations, with the paging row
-// under them. The node list makes it when its rows first show.
+// under them. The node list makes it after its window's first frame, or when its rows first
+// show.
 Rectangle {
     id: card
 

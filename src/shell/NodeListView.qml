@@ -279,7 +279,7 @@ ColumnLayout {
     }
 
     Item {
-        visible: listState.body !== NodeListRules.Body.list
+        visible: !listCard.wanted
         Layout.fillHeight: true
     }
 }
